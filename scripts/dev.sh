@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Quorvane, builds it, then runs the application or the tests.
+#   scripts/dev.sh run [ARGS...]   build in Release and start Quorvane
+#   scripts/dev.sh test            build in Release and run the whole test suite
+#   scripts/dev.sh build           only set up and build
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+
+packages=(g++ cmake ninja-build bison qt6-base-dev libqt6svg6-dev qt6-tools-dev qt6-tools-dev-tools
+          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  local dir=${BUILD_DIR:-build}
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+cmd=${1:-run}
+shift || true
+install_missing
+case "$cmd" in
+  build) build ;;
+  run)
+    build
+    if [ -x build/src/app/quorvane ]; then exec build/src/app/quorvane "$@"; fi
+    exec build/src/cli/quorvane-cli --help ;;
+  test)
+    build
+    cd "${BUILD_DIR:-build}"
+    ctest --output-on-failure --parallel "$(nproc)" ;;
+  *) echo "usage: scripts/dev.sh run|test|build" >&2; exit 2 ;;
+esac

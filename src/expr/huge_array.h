@@ -1,0 +1,23 @@
+// Fixed-size, zero-filled arrays indexed from 1 to count, used by the regression engine.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "real.h"
+
+template <typename T>
+class THugeArray {
+public:
+    explicit THugeArray(size_t count) : items_(count) {}
+    size_t Count() const { return items_.size(); }
+    T& operator[](size_t i) { return items_[i - 1]; }
+    const T& operator[](size_t i) const { return items_[i - 1]; }
+
+private:
+    std::vector<T> items_;
+};
+
+using THugeKxRealArray = THugeArray<Real>;
+using THugeLongintArray = THugeArray<int32_t>;

@@ -1,0 +1,87 @@
+// The node kinds of expression trees. Constructors that take children take ownership of them
+// (they must be registered roots, as the scanner and parser create them).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data_list.h"
+#include "expression.h"
+#include "variables.h"
+
+class TNumber final : public TExpression {
+public:
+    TNumber(int32_t position, Real value) : TExpression(position), Value(value) {}
+    void Evaluate(int32_t i, EvalResult& result) override;
+    void GetText(std::string& text) const override;
+    bool IsConstant() const override { return true; }
+    Real Value;
+};
+
+class TVariableExpression final : public TExpression {
+public:
+    TVariableExpression(TVariable* variable, int32_t position)
+        : TExpression(position), Variable(variable) {}
+    void Evaluate(int32_t i, EvalResult& result) override;
+    void GetText(std::string& text) const override { text = Variable->Name; }
+    bool IsConstant() const override { return false; }
+    TVariable* Variable;
+};
+
+class TRandomExpression final : public TExpression {
+public:
+    explicit TRandomExpression(int32_t position) : TExpression(position) {}
+    void Evaluate(int32_t i, EvalResult& result) override;
+    void GetText(std::string& text) const override { text = "Random"; }
+    bool IsConstant() const override { return true; }
+};
+
+// Operator codes: 0 + 1 - 2 * 3 / 4 ^ 5 RT 6 = 7 < 8 > 9 <= 10 >= 11 <> 12 AND 13 OR 14 XOR 15 [].
+class TOpExpression final : public TExpression {
+public:
+    TOpExpression(TExpression* left, TExpression* right, uint8_t op);
+    int32_t Count() const override;
+    void Evaluate(int32_t i, EvalResult& result) override;
+    void SetTemporary(bool flag) override;
+    void GetText(std::string& text) const override;
+    bool IsConstant() const override { return Left->IsConstant() && Right->IsConstant(); }
+    ExprPtr Left, Right;
+    uint8_t Op;
+    bool Mismatch;
+};
+
+// Function codes as the scanner assigns them; 12 is the postfix factorial, 14 the prefix minus.
+class TFuncExpression final : public TExpression {
+public:
+    TFuncExpression(uint8_t func, TExpression* argument, int32_t position);
+    int32_t Count() const override;
+    void Evaluate(int32_t i, EvalResult& result) override;
+    void SetTemporary(bool flag) override;
+    void GetText(std::string& text) const override;
+    bool IsConstant() const override { return Argument->IsConstant(); }
+    uint8_t Func;
+    ExprPtr Argument;
+};
+
+class TListExpression final : public TExpression {
+public:
+    explicit TListExpression(int32_t position) : TExpression(position) {}
+    void AddItem(TExpression* item);
+    int32_t Count() const override { return static_cast<int32_t>(Items.size()); }
+    void Evaluate(int32_t i, EvalResult& result) override;
+    void SetTemporary(bool flag) override;
+    void GetText(std::string& text) const override;
+    bool IsConstant() const override;
+    std::vector<ExprPtr> Items;
+};
+
+class TDataListExpression final : public TExpression {
+public:
+    TDataListExpression(std::shared_ptr<TDataList> list, int32_t position)
+        : TExpression(position), List(std::move(list)) {}
+    int32_t Count() const override { return List->Count(); }
+    void Evaluate(int32_t i, EvalResult& result) override;
+    void GetText(std::string& text) const override { text = List->Name(); }
+    bool IsConstant() const override { return true; }
+    std::shared_ptr<TDataList> List;
+};
