@@ -1,0 +1,223 @@
+// The help window: HTML topics from the program's resources, addressed by context number,
+// with contents, back/forward navigation and a Topic Search mode over the keyword index.
+#include "help_window.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kContextRole = Qt::UserRole;
+
+QToolButton* MakeButton(const QString& name, const QString& text, const QString& tip,
+                        QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setToolTip(tip);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setAutoRaise(true);
+    return button;
+}
+
+bool IsExternalScheme(const QString& scheme) {
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
+}
+
+}  // namespace
+
+THelpWindow::THelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      externalHandler_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("Quorvane Help"));
+    resize(780, 560);
+
+    auto* buttons = new QHBoxLayout;
+    auto* contentsButton = MakeButton(QStringLiteral("HelpContentsButton"), tr("&Contents"),
+                                      tr("Show the list of all help topics"), this);
+    searchButton_ = MakeButton(QStringLiteral("HelpSearchButton"), tr("&Topic Search"),
+                               tr("Find a topic by a word in its title or keywords"), this);
+    searchButton_->setCheckable(true);
+    backButton_ = MakeButton(QStringLiteral("HelpBackButton"), tr("&Back"),
+                             tr("Go back to the previous topic"), this);
+    forwardButton_ = MakeButton(QStringLiteral("HelpForwardButton"), tr("&Forward"),
+                                tr("Go forward again"), this);
+    backButton_->setEnabled(false);
+    forwardButton_->setEnabled(false);
+    for (QToolButton* b : {contentsButton, searchButton_, backButton_, forwardButton_})
+        buttons->addWidget(b);
+    buttons->addStretch();
+
+    searchPanel_ = new QWidget(this);
+    searchPanel_->setObjectName(QStringLiteral("HelpSearchPanel"));
+    auto* searchLayout = new QVBoxLayout(searchPanel_);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
+    auto* searchLabel = new QLabel(tr("&Type the first letters of a word:"), searchPanel_);
+    searchEdit_ = new QLineEdit(searchPanel_);
+    searchEdit_->setObjectName(QStringLiteral("HelpSearchEdit"));
+    searchEdit_->setClearButtonEnabled(true);
+    searchLabel->setBuddy(searchEdit_);
+    indexList_ = new QListWidget(searchPanel_);
+    indexList_->setObjectName(QStringLiteral("HelpIndexList"));
+    searchLayout->addWidget(searchLabel);
+    searchLayout->addWidget(searchEdit_);
+    searchLayout->addWidget(indexList_);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    // Links are routed through OpenLink, so that nothing but our own topics loads in the page.
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(searchPanel_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({230, 550});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter);
+
+    BuildIndex();
+    searchPanel_->setVisible(false);
+    searchEdit_->installEventFilter(this);
+
+    connect(contentsButton, &QToolButton::clicked, this, [this] { ShowContents(); });
+    connect(searchButton_, &QToolButton::toggled, this, [this](bool on) {
+        SetSearchVisible(on);
+        if (on) searchEdit_->setFocus();
+    });
+    connect(backButton_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forwardButton_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, backButton_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forwardButton_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &THelpWindow::OpenLink);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &THelpWindow::SourceChanged);
+    connect(searchEdit_, &QLineEdit::textChanged, this, &THelpWindow::ApplyFilter);
+    connect(searchEdit_, &QLineEdit::returnPressed, this,
+            [this] { OpenIndexItem(indexList_->currentItem()); });
+    connect(indexList_, &QListWidget::itemActivated, this, &THelpWindow::OpenIndexItem);
+}
+
+const std::vector<HelpTopic>& THelpWindow::HelpTopics() {
+    return AllHelpTopics();
+}
+
+void THelpWindow::ShowHelpContext(int context) {
+    const HelpTopic* topic = FindHelpTopic(context);
+    if (!topic) topic = FindHelpTopic(kHelpContentsContext);
+    browser_->setSource(QUrl(HelpTopicUrl(*topic)));
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void THelpWindow::ShowTopicSearch(const QString& filter) {
+    if (browser_->source().isEmpty()) browser_->setSource(QUrl(HelpTopicUrl(AllHelpTopics()[0])));
+    SetSearchVisible(true);
+    searchEdit_->setText(filter);
+    ApplyFilter(filter);
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+    searchEdit_->setFocus();
+    searchEdit_->selectAll();
+}
+
+int THelpWindow::CurrentContext() const {
+    const HelpTopic* topic =
+        FindHelpTopicByResource(browser_->source().toString(QUrl::RemoveFragment));
+    return topic ? topic->context : 0;
+}
+
+void THelpWindow::OpenLink(const QUrl& url) {
+    if (IsExternalScheme(url.scheme())) {
+        if (externalHandler_) externalHandler_(url);
+        return;
+    }
+    QUrl base = browser_->source();
+    if (base.isEmpty()) base = QUrl(HelpTopicUrl(AllHelpTopics()[0]));
+    const QUrl target = base.resolved(url);
+    // Only pages of the help itself: no local files, no other resources.
+    if (target.scheme() != QLatin1String("qrc") ||
+        !target.path().startsWith(QLatin1String("/help/")) ||
+        !QFile::exists(QLatin1Char(':') + target.path()))
+        return;
+    browser_->setSource(target);
+}
+
+void THelpWindow::SetExternalLinkHandler(std::function<void(const QUrl&)> handler) {
+    externalHandler_ = std::move(handler);
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+            key == Qt::Key_PageDown) {
+            // Let the filter field steer the list, as in the index of a help system.
+            QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+            QCoreApplication::sendEvent(indexList_, &copy);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void THelpWindow::BuildIndex() {
+    for (const HelpIndexEntry& entry : BuildHelpIndex()) {
+        auto* item = new QListWidgetItem(entry.text, indexList_);
+        item->setData(kContextRole, entry.context);
+        if (const HelpTopic* topic = FindHelpTopic(entry.context)) item->setToolTip(topic->title);
+    }
+    if (indexList_->count() > 0) indexList_->setCurrentRow(0);
+}
+
+void THelpWindow::ApplyFilter(const QString& filter) {
+    QListWidgetItem* firstShown = nullptr;
+    for (int row = 0; row < indexList_->count(); ++row) {
+        QListWidgetItem* item = indexList_->item(row);
+        const HelpIndexEntry entry{item->text(), item->data(kContextRole).toInt()};
+        const bool shown = HelpIndexEntryMatches(entry, filter);
+        item->setHidden(!shown);
+        if (shown && !firstShown) firstShown = item;
+    }
+    // Typing selects the first match; an empty filter keeps the user's place.
+    QListWidgetItem* current = indexList_->currentItem();
+    if (!filter.trimmed().isEmpty() || !current || current->isHidden())
+        indexList_->setCurrentItem(firstShown);
+    if (QListWidgetItem* item = indexList_->currentItem()) indexList_->scrollToItem(item);
+}
+
+void THelpWindow::OpenIndexItem(QListWidgetItem* item) {
+    if (!item || item->isHidden()) return;
+    const HelpTopic* topic = FindHelpTopic(item->data(kContextRole).toInt());
+    if (topic) browser_->setSource(QUrl(HelpTopicUrl(*topic)));
+}
+
+void THelpWindow::SetSearchVisible(bool visible) {
+    searchPanel_->setVisible(visible);
+    if (searchButton_->isChecked() != visible) searchButton_->setChecked(visible);
+}
+
+void THelpWindow::SourceChanged(const QUrl&) {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Quorvane Help")
+                                   : QStringLiteral("Quorvane Help - ") + title);
+}
