@@ -61,7 +61,8 @@ public:
     bool Attached() const { return attached_; }
 
 private:
-    friend class TDataListCollection;
+    friend TDataList* NewDataList(const std::string& name);
+    friend void DeleteDataList(TDataList* list);
     int32_t listIndex_ = -1;
     std::vector<Real> items_;
     TSymbolEntry entry_;
