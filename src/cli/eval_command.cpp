@@ -94,7 +94,8 @@ int RunEvalCommand(int argc, char** argv) {
         } else if (a == "--x" || a == "--t") {
             if (!next(v)) return Usage((a + " needs a value").c_str());
             Real value = 0;
-            if (!OptionValue(v, o.settings, value, message)) return Usage((a + ": " + message).c_str());
+            if (!OptionValue(v, o.settings, value, message))
+                return Usage((a + ": " + message).c_str());
             if (a == "--x") {
                 SetXValue(value);
                 o.allowX = true;
@@ -116,7 +117,8 @@ int RunEvalCommand(int argc, char** argv) {
             size_t p = 0;
             while (!rest.empty() && p <= rest.size()) {
                 const size_t comma = rest.find(',', p);
-                const std::string item = rest.substr(p, comma == std::string::npos ? std::string::npos : comma - p);
+                const std::string item =
+                    rest.substr(p, comma == std::string::npos ? std::string::npos : comma - p);
                 Real value = 0;
                 if (!OptionValue(item, o.settings, value, message))
                     return Usage(("--list " + name + ": " + message).c_str());

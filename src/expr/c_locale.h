@@ -11,12 +11,12 @@ inline locale_t CLocale() {
 
 // Switches this thread to the C locale for the lifetime of the object.
 class ScopedCLocale {
-public:
+  public:
     ScopedCLocale() : previous_(uselocale(CLocale())) {}
     ~ScopedCLocale() { uselocale(previous_); }
     ScopedCLocale(const ScopedCLocale&) = delete;
     ScopedCLocale& operator=(const ScopedCLocale&) = delete;
 
-private:
+  private:
     locale_t previous_;
 };

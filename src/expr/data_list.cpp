@@ -8,8 +8,12 @@
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 constexpr size_t kMaxNameLength = 1000;
 
@@ -49,7 +53,9 @@ void TDataList::Insert(int32_t index, Real value) {
     items_.insert(items_.begin() + index, value);
 }
 
-void TDataList::Delete(int32_t index) { items_.erase(items_.begin() + index); }
+void TDataList::Delete(int32_t index) {
+    items_.erase(items_.begin() + index);
+}
 
 bool TDataList::RevertToMark() {
     if (Count() > mark_) items_.resize(static_cast<size_t>(mark_));
@@ -57,17 +63,27 @@ bool TDataList::RevertToMark() {
 }
 
 // The row-numbers pseudo-list has no place in the collection and nothing to mark.
-void TRowNumbersDataList::Insert(int32_t, Real) { assert(!"Row Numbers cannot insert"); }
-int32_t TRowNumbersDataList::ListIndex() const { return -1; }
-void TRowNumbersDataList::MarkLength() { assert(!"Row Numbers cannot be marked"); }
+void TRowNumbersDataList::Insert(int32_t, Real) {
+    assert(!"Row Numbers cannot insert");
+}
+int32_t TRowNumbersDataList::ListIndex() const {
+    return -1;
+}
+void TRowNumbersDataList::MarkLength() {
+    assert(!"Row Numbers cannot be marked");
+}
 bool TRowNumbersDataList::RevertToMark() {
     assert(!"Row Numbers cannot be reverted");
     return false;
 }
 
-int32_t DataListCount() { return static_cast<int32_t>(Lists().lists.size()); }
+int32_t DataListCount() {
+    return static_cast<int32_t>(Lists().lists.size());
+}
 
-TDataList* DataListAt(int32_t i) { return Lists().lists[static_cast<size_t>(i)].get(); }
+TDataList* DataListAt(int32_t i) {
+    return Lists().lists[static_cast<size_t>(i)].get();
+}
 
 TDataList* FindDataList(const std::string& name) {
     for (auto& l : Lists().lists) {
@@ -124,7 +140,9 @@ int AddDataListDeletedHandler(DataListDeletedHandler handler) {
     return id;
 }
 
-void RemoveDataListDeletedHandler(int id) { Lists().handlers.erase(id); }
+void RemoveDataListDeletedHandler(int id) {
+    Lists().handlers.erase(id);
+}
 
 bool ValidateListName(const std::string& name, std::string& message) {
     if (name.empty() || !(IsAsciiLetter(name[0]) || name[0] == '_')) {
@@ -136,10 +154,14 @@ bool ValidateListName(const std::string& name, std::string& message) {
         if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_')) {
             // A byte of a multi-byte character is shown whole where possible.
             size_t len = 1;
-            if ((static_cast<unsigned char>(c) & 0xE0) == 0xC0) len = 2;
-            else if ((static_cast<unsigned char>(c) & 0xF0) == 0xE0) len = 3;
-            else if ((static_cast<unsigned char>(c) & 0xF8) == 0xF0) len = 4;
-            message = "The character \"" + name.substr(i, len) + "\" is not allowed in a list name.";
+            if ((static_cast<unsigned char>(c) & 0xE0) == 0xC0)
+                len = 2;
+            else if ((static_cast<unsigned char>(c) & 0xF0) == 0xE0)
+                len = 3;
+            else if ((static_cast<unsigned char>(c) & 0xF8) == 0xF0)
+                len = 4;
+            message =
+                "The character \"" + name.substr(i, len) + "\" is not allowed in a list name.";
             return false;
         }
     }

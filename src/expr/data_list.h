@@ -20,7 +20,7 @@
 #include "symbol_table.h"
 
 class IDataList {
-public:
+  public:
     virtual ~IDataList() = default;
     virtual void GetName(std::string& dest) const { dest = Name(); }
     virtual std::string Name() const = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 class TDataList final : public IDataList {
-public:
+  public:
     explicit TDataList(const std::string& name);
     ~TDataList() override;
     TDataList(const TDataList&) = delete;
@@ -60,7 +60,7 @@ public:
     // False once the list was deleted from the collection (it only lives on for old trees).
     bool Attached() const { return attached_; }
 
-private:
+  private:
     friend TDataList* NewDataList(const std::string& name);
     friend void DeleteDataList(TDataList* list);
     int32_t listIndex_ = -1;
@@ -72,7 +72,7 @@ private:
 
 // Pairs a real list with its row numbers in scatter plots and regression. Not nameable.
 class TRowNumbersDataList final : public IDataList {
-public:
+  public:
     std::string Name() const override { return "Row Numbers"; }
     void SetName(const std::string&) override {}
     int32_t Count() const override { return 2147483647; }

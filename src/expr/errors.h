@@ -51,12 +51,12 @@ enum class FaultKind { Overflow, DivisionByZero, InvalidOperation };
 
 // Thrown when an operation would produce an infinity or a NaN; never left in a result.
 class EArithmeticFault : public std::exception {
-public:
+  public:
     explicit EArithmeticFault(FaultKind kind) : kind_(kind) {}
     FaultKind Kind() const { return kind_; }
     const char* what() const noexcept override;
 
-private:
+  private:
     FaultKind kind_;
 };
 

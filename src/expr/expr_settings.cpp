@@ -4,7 +4,9 @@
 bool Degrees = false;
 int16_t Decimals = -1;
 
-ExprSettings CurrentExprSettings() { return ExprSettings{Degrees, Decimals}; }
+ExprSettings CurrentExprSettings() {
+    return ExprSettings{Degrees, Decimals};
+}
 
 void ApplyExprSettings(const ExprSettings& settings) {
     Degrees = settings.Degrees;

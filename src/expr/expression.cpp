@@ -24,8 +24,10 @@ struct ExpressionRegistry {
     }
     static void Remove(TExpression* e) {
         if (!e->registered_) return;
-        if (e->prevRoot_) e->prevRoot_->nextRoot_ = e->nextRoot_;
-        else Head() = e->nextRoot_;
+        if (e->prevRoot_)
+            e->prevRoot_->nextRoot_ = e->nextRoot_;
+        else
+            Head() = e->nextRoot_;
         if (e->nextRoot_) e->nextRoot_->prevRoot_ = e->prevRoot_;
         e->prevRoot_ = e->nextRoot_ = nullptr;
         e->registered_ = false;
@@ -39,9 +41,13 @@ struct ExpressionRegistry {
     }
 };
 
-TExpression::TExpression(int32_t position) : Position(position) { ExpressionRegistry::Add(this); }
+TExpression::TExpression(int32_t position) : Position(position) {
+    ExpressionRegistry::Add(this);
+}
 
-TExpression::~TExpression() { ExpressionRegistry::Remove(this); }
+TExpression::~TExpression() {
+    ExpressionRegistry::Remove(this);
+}
 
 std::unique_ptr<TExpression> TExpression::Adopt(TExpression* child) {
     ExpressionRegistry::Remove(child);
@@ -94,7 +100,9 @@ void DiscardTemporaries() {
         if (e->Temporary) delete e;
 }
 
-int32_t RegisteredRootCount() { return ExpressionRegistry::Size(); }
+int32_t RegisteredRootCount() {
+    return ExpressionRegistry::Size();
+}
 
 std::string ReportAndFreeLiveTrees() {
     const auto roots = ExpressionRegistry::Roots();

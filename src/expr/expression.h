@@ -12,7 +12,7 @@
 #include "real.h"
 
 class IExpressionWrapper {
-public:
+  public:
     virtual ~IExpressionWrapper() = default;
     // If the tree IsConstant: its value text into dest, true; otherwise false.
     virtual bool ValueText(std::string& dest) = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class TExpression : public IExpressionWrapper {
-public:
+  public:
     explicit TExpression(int32_t position);
     ~TExpression() override;
     TExpression(const TExpression&) = delete;
@@ -45,11 +45,11 @@ public:
     bool Temporary = true;
     int32_t Position;  // 1-based offset of the node's first character
 
-protected:
+  protected:
     // Takes a registered root as a child: it leaves the registry and belongs to this node.
     static std::unique_ptr<TExpression> Adopt(TExpression* child);
 
-private:
+  private:
     friend struct ExpressionRegistry;
     TExpression* prevRoot_ = nullptr;
     TExpression* nextRoot_ = nullptr;

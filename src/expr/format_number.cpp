@@ -73,6 +73,11 @@ std::string FormatNumber(Real x, int decimals) {
         return Printf("%.*Lf", 0, x);
     }
     if (whole == x && std::fabs(x) < 2147483647) return std::to_string(static_cast<long long>(x));
+    // Halves round away from zero, as people round (0.125 shows as 0.13), where the scaled
+    // value is exact enough to tell; beyond that the library's rounding is as good.
+    const Real scale = std::pow(10.0L, decimals);
+    const Real scaled = x * scale;
+    if (std::fabs(scaled) < 9.2e18L) x = std::round(scaled) / scale;
     std::string s = Printf("%.*Lf", decimals, x);
     // "-0.00" for a tiny negative value reads as a sign error; show it unsigned.
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);

@@ -9,13 +9,13 @@
 
 template <typename T>
 class THugeArray {
-public:
+  public:
     explicit THugeArray(size_t count) : items_(count) {}
     size_t Count() const { return items_.size(); }
     T& operator[](size_t i) { return items_[i - 1]; }
     const T& operator[](size_t i) const { return items_[i - 1]; }
 
-private:
+  private:
     std::vector<T> items_;
 };
 

@@ -15,7 +15,9 @@ constexpr Real kDegToRad = kPi / 180;
 constexpr Real kTwo63 = 9223372036854775808.0L;
 constexpr Real kMaxIntPower = 2147483647;
 
-bool IsInteger(Real x) { return std::trunc(x) == x; }
+bool IsInteger(Real x) {
+    return std::trunc(x) == x;
+}
 
 Real IntPower(Real x, Real exponent) {
     unsigned long long y = static_cast<unsigned long long>(std::fabs(exponent));
@@ -48,8 +50,12 @@ Real Round(Real x) {
     return r;
 }
 
-Real ToRadians(Real x) { return Degrees ? x * kDegToRad : x; }
-Real FromRadians(Real x) { return Degrees ? x * 180 / kPi : x; }
+Real ToRadians(Real x) {
+    return Degrees ? x * kDegToRad : x;
+}
+Real FromRadians(Real x) {
+    return Degrees ? x * 180 / kPi : x;
+}
 
 }  // namespace
 
@@ -74,14 +80,21 @@ int32_t Power(Real a, Real b, Real& out) {
 
 int32_t ApplyOperator(uint8_t op, Real a, Real b, Real& out) {
     switch (op) {
-        case 0: out = CheckFinite(a + b); return 0;
-        case 1: out = CheckFinite(a - b); return 0;
-        case 2: out = CheckFinite(a * b); return 0;
+        case 0:
+            out = CheckFinite(a + b);
+            return 0;
+        case 1:
+            out = CheckFinite(a - b);
+            return 0;
+        case 2:
+            out = CheckFinite(a * b);
+            return 0;
         case 3:
             if (b == 0) return ecDivisionByZero;
             out = CheckFinite(a / b);
             return 0;
-        case 4: return Power(a, b, out);
+        case 4:
+            return Power(a, b, out);
         case 5: {
             if (a == 0) return ecDomain;
             const Real inv = CheckFinite(1 / a);
@@ -91,23 +104,48 @@ int32_t ApplyOperator(uint8_t op, Real a, Real b, Real& out) {
             out = -out;
             return code;
         }
-        case 6: out = a == b; return 0;
-        case 7: out = a < b; return 0;
-        case 8: out = a > b; return 0;
-        case 9: out = a <= b; return 0;
-        case 10: out = a >= b; return 0;
-        case 11: out = a != b; return 0;
-        case 12: out = a != 0 && b != 0; return 0;
-        case 13: out = a != 0 || b != 0; return 0;
-        case 14: out = (a != 0) != (b != 0); return 0;
-        default: return ecError;
+        case 6:
+            out = a == b;
+            return 0;
+        case 7:
+            out = a < b;
+            return 0;
+        case 8:
+            out = a > b;
+            return 0;
+        case 9:
+            out = a <= b;
+            return 0;
+        case 10:
+            out = a >= b;
+            return 0;
+        case 11:
+            out = a != b;
+            return 0;
+        case 12:
+            out = a != 0 && b != 0;
+            return 0;
+        case 13:
+            out = a != 0 || b != 0;
+            return 0;
+        case 14:
+            out = (a != 0) != (b != 0);
+            return 0;
+        default:
+            return ecError;
     }
 }
 
 int32_t ApplyFunction(uint8_t func, Real x, Real& out) {
     switch (func) {
-        case 0: x = ToRadians(x); out = std::fabs(x) >= kTwo63 ? 0 : std::sin(x); return 0;
-        case 1: x = ToRadians(x); out = std::fabs(x) >= kTwo63 ? 0 : std::cos(x); return 0;
+        case 0:
+            x = ToRadians(x);
+            out = std::fabs(x) >= kTwo63 ? 0 : std::sin(x);
+            return 0;
+        case 1:
+            x = ToRadians(x);
+            out = std::fabs(x) >= kTwo63 ? 0 : std::cos(x);
+            return 0;
         case 2: {
             x = ToRadians(x);
             const bool huge = std::fabs(x) >= kTwo63;
@@ -124,11 +162,21 @@ int32_t ApplyFunction(uint8_t func, Real x, Real& out) {
             if (x <= -1 || x >= 1) return ecDomain;
             out = FromRadians(std::acos(x));
             return 0;
-        case 5: out = FromRadians(std::atan(x)); return 0;
-        case 6: out = CheckFinite(std::sinh(x)); return 0;
-        case 7: out = CheckFinite(std::cosh(x)); return 0;
-        case 8: out = std::tanh(x); return 0;
-        case 9: out = std::asinh(x); return 0;
+        case 5:
+            out = FromRadians(std::atan(x));
+            return 0;
+        case 6:
+            out = CheckFinite(std::sinh(x));
+            return 0;
+        case 7:
+            out = CheckFinite(std::cosh(x));
+            return 0;
+        case 8:
+            out = std::tanh(x);
+            return 0;
+        case 9:
+            out = std::asinh(x);
+            return 0;
         case 10:
             if (x <= 1) return ecDomain;
             out = CheckFinite(std::acosh(x));
@@ -146,8 +194,12 @@ int32_t ApplyFunction(uint8_t func, Real x, Real& out) {
             if (x < 0) return ecDomain;
             out = std::sqrt(x);
             return 0;
-        case 14: out = -x; return 0;
-        case 15: out = x; return 0;
+        case 14:
+            out = -x;
+            return 0;
+        case 15:
+            out = x;
+            return 0;
         case 16:
             if (x <= 0) return ecDomain;
             out = std::log10(x);
@@ -156,19 +208,32 @@ int32_t ApplyFunction(uint8_t func, Real x, Real& out) {
             if (x <= 0) return ecDomain;
             out = std::log(x);
             return 0;
-        case 18: out = std::fabs(x); return 0;
-        case 19: out = Round(x); return 0;
-        case 20: out = x == 0; return 0;
-        case 21: out = std::trunc(x); return 0;
-        case 22: out = CheckFinite(std::exp(x)); return 0;
-        case 23: out = x - std::trunc(x); return 0;
-        default: return ecError;
+        case 18:
+            out = std::fabs(x);
+            return 0;
+        case 19:
+            out = Round(x);
+            return 0;
+        case 20:
+            out = x == 0;
+            return 0;
+        case 21:
+            out = std::trunc(x);
+            return 0;
+        case 22:
+            out = CheckFinite(std::exp(x));
+            return 0;
+        case 23:
+            out = x - std::trunc(x);
+            return 0;
+        default:
+            return ecError;
     }
 }
 
 Real NextRandom() {
-    static std::mt19937_64 engine(static_cast<uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    static std::mt19937_64 engine(
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     // 64 random bits scaled into [0, 1); the top value stays below 1 in extended precision.
     return static_cast<Real>(engine()) * 0x1p-64L;
 }

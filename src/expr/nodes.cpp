@@ -28,14 +28,22 @@ const char* OperatorName(uint8_t op) {
 
 const char* FunctionName(uint8_t func) {
     switch (func) {
-        case 0: return "SIN";
-        case 1: return "COS";
-        case 2: return "TAN";
-        case 12: return "FACTORIAL";
-        case 13: return "SQRT";
-        case 14: return "UMINUS";
-        case 15: return "PLUS";
-        default: return "shucks_you_got_me";
+        case 0:
+            return "SIN";
+        case 1:
+            return "COS";
+        case 2:
+            return "TAN";
+        case 12:
+            return "FACTORIAL";
+        case 13:
+            return "SQRT";
+        case 14:
+            return "UMINUS";
+        case 15:
+            return "PLUS";
+        default:
+            return "shucks_you_got_me";
     }
 }
 
@@ -44,9 +52,13 @@ constexpr uint8_t kSum = 24, kAvg = 25;
 
 }  // namespace
 
-void TNumber::Evaluate(int32_t, EvalResult& result) { Ok(result, Value, Position); }
+void TNumber::Evaluate(int32_t, EvalResult& result) {
+    Ok(result, Value, Position);
+}
 
-void TNumber::GetText(std::string& text) const { text = FormatNumber(Value); }
+void TNumber::GetText(std::string& text) const {
+    text = FormatNumber(Value);
+}
 
 void TVariableExpression::Evaluate(int32_t, EvalResult& result) {
     Ok(result, Variable->Value, Position);
@@ -104,7 +116,11 @@ void TOpExpression::GetText(std::string& text) const {
         text.append(1, '[').append(Right->Text()).append("])");
         return;
     }
-    text.append(1, ' ').append(OperatorName(Op)).append(1, ' ').append(Right->Text()).append(1, ')');
+    text.append(1, ' ')
+        .append(OperatorName(Op))
+        .append(1, ' ')
+        .append(Right->Text())
+        .append(1, ')');
 }
 
 TFuncExpression::TFuncExpression(uint8_t func, TExpression* argument, int32_t position)
@@ -148,7 +164,9 @@ void TFuncExpression::GetText(std::string& text) const {
     text.append(FunctionName(Func)).append(1, ' ').append(Argument->Text()).append(1, ')');
 }
 
-void TListExpression::AddItem(TExpression* item) { Items.push_back(Adopt(item)); }
+void TListExpression::AddItem(TExpression* item) {
+    Items.push_back(Adopt(item));
+}
 
 void TListExpression::Evaluate(int32_t i, EvalResult& result) {
     if (i < 1 || i > Count()) return Fail(result, ecIndexOutOfRange, Position);

@@ -10,7 +10,7 @@
 #include "variables.h"
 
 class TNumber final : public TExpression {
-public:
+  public:
     TNumber(int32_t position, Real value) : TExpression(position), Value(value) {}
     void Evaluate(int32_t i, EvalResult& result) override;
     void GetText(std::string& text) const override;
@@ -19,7 +19,7 @@ public:
 };
 
 class TVariableExpression final : public TExpression {
-public:
+  public:
     TVariableExpression(TVariable* variable, int32_t position)
         : TExpression(position), Variable(variable) {}
     void Evaluate(int32_t i, EvalResult& result) override;
@@ -29,7 +29,7 @@ public:
 };
 
 class TRandomExpression final : public TExpression {
-public:
+  public:
     explicit TRandomExpression(int32_t position) : TExpression(position) {}
     void Evaluate(int32_t i, EvalResult& result) override;
     void GetText(std::string& text) const override { text = "Random"; }
@@ -38,7 +38,7 @@ public:
 
 // Operator codes: 0 + 1 - 2 * 3 / 4 ^ 5 RT 6 = 7 < 8 > 9 <= 10 >= 11 <> 12 AND 13 OR 14 XOR 15 [].
 class TOpExpression final : public TExpression {
-public:
+  public:
     TOpExpression(TExpression* left, TExpression* right, uint8_t op);
     int32_t Count() const override;
     void Evaluate(int32_t i, EvalResult& result) override;
@@ -52,7 +52,7 @@ public:
 
 // Function codes as the scanner assigns them; 12 is the postfix factorial, 14 the prefix minus.
 class TFuncExpression final : public TExpression {
-public:
+  public:
     TFuncExpression(uint8_t func, TExpression* argument, int32_t position);
     int32_t Count() const override;
     void Evaluate(int32_t i, EvalResult& result) override;
@@ -64,7 +64,7 @@ public:
 };
 
 class TListExpression final : public TExpression {
-public:
+  public:
     explicit TListExpression(int32_t position) : TExpression(position) {}
     void AddItem(TExpression* item);
     int32_t Count() const override { return static_cast<int32_t>(Items.size()); }
@@ -76,7 +76,7 @@ public:
 };
 
 class TDataListExpression final : public TExpression {
-public:
+  public:
     TDataListExpression(std::shared_ptr<TDataList> list, int32_t position)
         : TExpression(position), List(std::move(list)) {}
     int32_t Count() const override { return List->Count(); }

@@ -10,7 +10,9 @@ int yyparse(ParseContext& ctx);
 
 namespace {
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 ExprPtr Failure(int32_t code, int32_t pos, std::string& errorText, int& errorPos) {
     DiscardTemporaries();

@@ -1,5 +1,6 @@
 // The one number type of Quorvane: every value, list item, coordinate and setting is a Real.
-// It must be the x87 80-bit extended format; several limits (factorial 1754, file layout) rely on it.
+// It must be the x87 80-bit extended format; several limits (factorial 1754, file layout) rely on
+// it.
 #pragma once
 
 #include <cfloat>

@@ -16,8 +16,12 @@ namespace {
 
 constexpr size_t kMaxText = 255;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 
 bool EndsOperand(int token) {
     return token == NUM || token == NUMERIC_VAR || token == DATALIST || token == POSTFIX ||
@@ -84,42 +88,74 @@ int TScanner::ScanRaw(TokenValue& value, int32_t& start) {
                     return FUNC;
                 }
                 continue;  // a prefix plus is dropped, the previous token stays
-            case '*': value.code = 2; return MULOP;
-            case '/': value.code = 3; return MULOP;
-            case '^': value.code = 4; return POWOP;
-            case '=': value.code = 6; return RELOP;
+            case '*':
+                value.code = 2;
+                return MULOP;
+            case '/':
+                value.code = 3;
+                return MULOP;
+            case '^':
+                value.code = 4;
+                return POWOP;
+            case '=':
+                value.code = 6;
+                return RELOP;
             case '<':
-                if (At(pos_) == '=') { ++pos_; value.code = 9; return RELOP; }
-                if (At(pos_) == '>') { ++pos_; value.code = 11; return RELOP; }
+                if (At(pos_) == '=') {
+                    ++pos_;
+                    value.code = 9;
+                    return RELOP;
+                }
+                if (At(pos_) == '>') {
+                    ++pos_;
+                    value.code = 11;
+                    return RELOP;
+                }
                 value.code = 7;
                 return RELOP;
             case '>':
-                if (At(pos_) == '=') { ++pos_; value.code = 10; return RELOP; }
+                if (At(pos_) == '=') {
+                    ++pos_;
+                    value.code = 10;
+                    return RELOP;
+                }
                 value.code = 8;
                 return RELOP;
-            case '!': value.code = 12; return POSTFIX;
-            case ',': return COMMA;
-            case '(': return LPAREN;
+            case '!':
+                value.code = 12;
+                return POSTFIX;
+            case ',':
+                return COMMA;
+            case '(':
+                return LPAREN;
             case ')':
                 if (parens_ == 0) return BADRPAREN;
                 --parens_;
                 return RPAREN;
-            case '[': return LBRACKET;
+            case '[':
+                return LBRACKET;
             case ']':
                 if (brackets_ == 0) return BADRBRACKET;
                 --brackets_;
                 return RBRACKET;
-            default: return BADEL;
+            default:
+                return BADEL;
         }
     }
 }
 
 int TScanner::ScanNumber(TokenValue& value, int32_t start) {
     bool digits = false;
-    while (IsDigit(At(pos_))) { ++pos_; digits = true; }
+    while (IsDigit(At(pos_))) {
+        ++pos_;
+        digits = true;
+    }
     if (At(pos_) == '.') {
         ++pos_;
-        while (IsDigit(At(pos_))) { ++pos_; digits = true; }
+        while (IsDigit(At(pos_))) {
+            ++pos_;
+            digits = true;
+        }
     }
     // An exponent marker belongs to the number only when digits follow it (2E is 2 times e).
     if (At(pos_) == 'E' || At(pos_) == 'e') {
@@ -132,8 +168,8 @@ int TScanner::ScanNumber(TokenValue& value, int32_t start) {
     }
     Real number = 0;  // a lone point, even with an exponent, reads as 0
     if (digits) {
-        const std::string text = text_.substr(static_cast<size_t>(start),
-                                              static_cast<size_t>(pos_ - start));
+        const std::string text =
+            text_.substr(static_cast<size_t>(start), static_cast<size_t>(pos_ - start));
         number = strtold_l(text.c_str(), nullptr, CLocale());
         CheckFinite(number);  // too large for Real: an overflow fault
     }
@@ -153,11 +189,21 @@ int TScanner::ScanName(TokenValue& value, int32_t start) {
     pos_ = start + static_cast<int32_t>(entry->Name.size());  // the rest is scanned again
     const int32_t position = start + 1;
     switch (entry->Kind) {
-        case SymbolKind::Function: value.code = entry->Code; return FUNC;
-        case SymbolKind::ListFunction: value.code = entry->Code; return LISTFUNC;
-        case SymbolKind::RootKeyword: value.code = entry->Code; return RTOP;
-        case SymbolKind::LogicalKeyword: value.code = entry->Code; return LOGICOP;
-        case SymbolKind::Constant: value.node = new TNumber(position, entry->Value); return NUM;
+        case SymbolKind::Function:
+            value.code = entry->Code;
+            return FUNC;
+        case SymbolKind::ListFunction:
+            value.code = entry->Code;
+            return LISTFUNC;
+        case SymbolKind::RootKeyword:
+            value.code = entry->Code;
+            return RTOP;
+        case SymbolKind::LogicalKeyword:
+            value.code = entry->Code;
+            return LOGICOP;
+        case SymbolKind::Constant:
+            value.node = new TNumber(position, entry->Value);
+            return NUM;
         case SymbolKind::Variable:
             entry->Variable->LastUse = end - static_cast<int32_t>(entry->Name.size()) + 1;
             value.node = new TVariableExpression(entry->Variable, position);
@@ -165,7 +211,9 @@ int TScanner::ScanName(TokenValue& value, int32_t start) {
         case SymbolKind::DataList:
             value.node = new TDataListExpression(ShareDataList(entry->List), position);
             return DATALIST;
-        case SymbolKind::Random: value.node = new TRandomExpression(position); return NUMERIC_VAR;
+        case SymbolKind::Random:
+            value.node = new TRandomExpression(position);
+            return NUMERIC_VAR;
     }
     return BADEL;
 }

@@ -15,7 +15,7 @@ struct TokenValue {
 };
 
 class TScanner {
-public:
+  public:
     // Only the first 255 characters are read; a line feed ends the input too.
     void Reset(const std::string& text);
     // Returns the grammar's token number (0 at the end) and fills value.
@@ -23,7 +23,7 @@ public:
     // 0-based offset just past the last token read; past the end, the length plus 1.
     int32_t OffsetAfterLastToken() const { return afterLast_; }
 
-private:
+  private:
     int ScanRaw(TokenValue& value, int32_t& start);
     int ScanNumber(TokenValue& value, int32_t start);
     int ScanName(TokenValue& value, int32_t start);

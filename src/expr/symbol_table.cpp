@@ -30,7 +30,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }
 
 class TSymbolTable {
-public:
+  public:
     TSymbolTable() {
         auto keyword = [&](const char* name, SymbolKind kind, uint8_t code) {
             auto e = std::make_unique<TSymbolEntry>();
@@ -45,10 +45,10 @@ public:
         keyword("OR", SymbolKind::LogicalKeyword, 13);
         keyword("XOR", SymbolKind::LogicalKeyword, 14);
         static const std::pair<const char*, uint8_t> functions[] = {
-            {"SIN", 0},     {"COS", 1},      {"TAN", 2},      {"ARCSIN", 3},  {"ARCCOS", 4},
-            {"ARCTAN", 5},  {"SINH", 6},     {"COSH", 7},     {"TANH", 8},    {"ARCSINH", 9},
-            {"ARCCOSH", 10}, {"ARCTANH", 11}, {"SQRT", 13},   {"LOG", 16},    {"LN", 17},
-            {"ABS", 18},    {"ROUND", 19},   {"NOT", 20},     {"IPART", 21},  {"EXP", 22},
+            {"SIN", 0},      {"COS", 1},      {"TAN", 2},   {"ARCSIN", 3}, {"ARCCOS", 4},
+            {"ARCTAN", 5},   {"SINH", 6},     {"COSH", 7},  {"TANH", 8},   {"ARCSINH", 9},
+            {"ARCCOSH", 10}, {"ARCTANH", 11}, {"SQRT", 13}, {"LOG", 16},   {"LN", 17},
+            {"ABS", 18},     {"ROUND", 19},   {"NOT", 20},  {"IPART", 21}, {"EXP", 22},
             {"FPART", 23}};
         for (auto& [name, code] : functions) keyword(name, SymbolKind::Function, code);
         keyword("SUM", SymbolKind::ListFunction, 24);
@@ -97,7 +97,7 @@ public:
                            [&](const TSymbolEntry* e) { return SameLetters(e->Name, name); });
     }
 
-private:
+  private:
     std::array<std::vector<TSymbolEntry*>, kChains> chains_;
     std::vector<std::unique_ptr<TSymbolEntry>> builtins_;
 };
@@ -109,7 +109,15 @@ TSymbolTable& Table() {
 
 }  // namespace
 
-const TSymbolEntry* LongestPrefixEntry(std::string_view text) { return Table().LongestPrefix(text); }
-bool NameExists(std::string_view name) { return Table().Exists(name); }
-void AddSymbolEntry(TSymbolEntry* entry) { Table().Prepend(entry); }
-void RemoveSymbolEntry(TSymbolEntry* entry) { Table().Remove(entry); }
+const TSymbolEntry* LongestPrefixEntry(std::string_view text) {
+    return Table().LongestPrefix(text);
+}
+bool NameExists(std::string_view name) {
+    return Table().Exists(name);
+}
+void AddSymbolEntry(TSymbolEntry* entry) {
+    Table().Prepend(entry);
+}
+void RemoveSymbolEntry(TSymbolEntry* entry) {
+    Table().Remove(entry);
+}

@@ -25,8 +25,8 @@ enum class SymbolKind : uint8_t {
 struct TSymbolEntry {
     std::string Name;
     SymbolKind Kind = SymbolKind::Function;
-    uint8_t Code = 0;           // function or operator code
-    Real Value = 0;             // constants
+    uint8_t Code = 0;  // function or operator code
+    Real Value = 0;    // constants
     TVariable* Variable = nullptr;
     IDataList* List = nullptr;  // data lists (not owned)
 };
@@ -37,5 +37,5 @@ const TSymbolEntry* LongestPrefixEntry(std::string_view text);
 bool NameExists(std::string_view name);
 
 // For the data-list collection only: entries are owned by their lists.
-void AddSymbolEntry(TSymbolEntry* entry);     // at the front of its chain
+void AddSymbolEntry(TSymbolEntry* entry);  // at the front of its chain
 void RemoveSymbolEntry(TSymbolEntry* entry);

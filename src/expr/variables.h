@@ -16,5 +16,9 @@ struct TVariable {
 TVariable& VariableX();
 TVariable& VariableT();
 
-inline void SetXValue(Real x) { VariableX().Value = x; }
-inline void SetTValue(Real t) { VariableT().Value = t; }
+inline void SetXValue(Real x) {
+    VariableX().Value = x;
+}
+inline void SetTValue(Real t) {
+    VariableT().Value = t;
+}

@@ -1,1 +1,64 @@
+// quorvane-cli eval, run as a user runs it: output, exit status and standard input mode.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Run {
+    std::string out;
+    int status = -1;
+};
+
+Run Cli(const std::string& args, const std::string& input = "") {
+    std::string cmd = std::string("'") + QV_CLI_PATH + "' eval " + args + " 2>/dev/null";
+    if (!input.empty()) cmd = "printf '" + input + "' | " + cmd;
+    Run r;
+    FILE* p = popen(cmd.c_str(), "r");
+    std::array<char, 256> buf;
+    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
+    r.status = WEXITSTATUS(pclose(p));
+    return r;
+}
+
+TEST(EvalCli, Contract) {
+    const struct {
+        const char* args;
+        const char* out;
+        int status;
+    } cases[] = {
+        {"'1+2'", "3\n", 0},
+        {"'1/0'", "Division by zero\n", 0},
+        {"'(1,2)*2'", "(2,4)\n", 0},
+        {"'1+'", "error at 1: No right operand\n", 1},
+        {"'X+1'", "error at 1: Expressions with X are not allowed here\n", 1},
+        {"--x 2 'X^2'", "4\n", 0},
+        {"--t pi 'T'", "3.14159265358979\n", 0},
+        {"--degrees 'sin 30'", "0.5\n", 0},
+        {"--decimals 2 '1/3'", "0.33\n", 0},
+        {"--list L1=1,2,3 'SUM L1'", "6\n", 0},
+        {"--list L1= 'L1'", "()\n", 0},
+        {"--list sin=1 'sin'", "", 2},
+        {"'  '", "", 1},
+        {"", "", 2},
+        {"--bogus 1", "", 2},
+        {"-- -x --x 3", "", 2},
+        {"--x 3 -- -x", "-3\n", 0},
+    };
+    for (const auto& c : cases) {
+        Run r = Cli(c.args);
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
+    }
+}
+
+TEST(EvalCli, ReadsStandardInputLineByLine) {
+    Run r = Cli("-", "1+1\\n2*\\n\\n3\\n");
+    EXPECT_EQ(r.out, "2\nerror at 2: No right operand\n\n3\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
