@@ -1,0 +1,36 @@
+// TGraphMapping: the mapping between world coordinates and the pixels of a W x H drawing area
+// for given window bounds. Pixel (0, 0) is the top-left corner; world y grows upwards.
+#pragma once
+
+#include <cstdint>
+
+#include "real.h"
+#include "window_settings.h"
+
+// Scaled pixel values beyond this magnitude (and infinities, NaN) are held at it, so that a far
+// point still lies on its own side of the area and the later subtraction from H cannot overflow.
+inline constexpr int32_t kFarPixel = 2147483646;
+
+class TGraphMapping {
+  public:
+    TGraphMapping(const TWindowSettings& settings, int32_t width, int32_t height)
+        : TGraphMapping(settings.XMin, settings.XMax, settings.YMin, settings.YMax, width, height) {
+    }
+    TGraphMapping(Real xMin, Real xMax, Real yMin, Real yMax, int32_t width, int32_t height)
+        : XMin(xMin), XMax(xMax), YMin(yMin), YMax(yMax), W(width), H(height) {}
+
+    // truncate((x - XMin) * W / (XMax - XMin)) toward zero: XMin -> 0, XMax -> W.
+    int32_t WorldToPixelX(Real x) const;
+    // H - truncate((y - YMin) * H / (YMax - YMin)): YMax -> 0, YMin -> H.
+    int32_t WorldToPixelY(Real y) const;
+    // XMin + px * (XMax - XMin) / W; XMin when the area has no width.
+    Real PixelToWorldX(Real px) const;
+    // YMin + (H - py) * (YMax - YMin) / H; YMin when the area has no height.
+    Real PixelToWorldY(Real py) const;
+
+    Real XMin, XMax, YMin, YMax;
+    int32_t W, H;
+};
+
+// The truncated pixel value of a scaled coordinate, held within +-kFarPixel. NaN counts as +inf.
+int32_t TruncateToPixel(Real scaled);

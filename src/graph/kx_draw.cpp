@@ -1,0 +1,285 @@
+// The drawing surface over one or two QPainters.
+#include "kx_draw.h"
+
+#include <QColor>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+#include <algorithm>
+
+#include "draw_clipping.h"
+#include "graph_font.h"
+
+namespace {
+
+// How far outside the device coordinates go to the painter unchanged. Beyond it geometry is
+// clipped here, so that the painter's fixed-point rasterizer never sees huge numbers.
+constexpr double kClipMargin = 4096;
+
+QColor ToQColor(TColor c) {
+    return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
+}
+
+void Prepare(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setBackgroundMode(Qt::TransparentMode);
+}
+
+int32_t ClampCoord(int64_t v, double lo, double hi) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, static_cast<int64_t>(lo), static_cast<int64_t>(hi)));
+}
+
+}  // namespace
+
+TKxDraw::TKxDraw(QPaintDevice* target, QPaintDevice* second, bool drawOnTarget)
+    : font_(GraphFont()), metrics_(font_) {
+    if (target && drawOnTarget) {
+        ownedTarget_ = std::make_unique<QPainter>(target);
+        target_ = ownedTarget_.get();
+    }
+    if (second) {
+        ownedSecond_ = std::make_unique<QPainter>(second);
+        second_ = ownedSecond_.get();
+    }
+    QRectF area;
+    for (QPaintDevice* d : {target && drawOnTarget ? target : nullptr, second}) {
+        if (d) area = area.united(QRectF(0, 0, d->width(), d->height()));
+    }
+    area_ = area;
+    QPaintDevice* dpiSource = target ? target : second;
+    if (dpiSource) resolution_ = std::max(dpiSource->logicalDpiX(), dpiSource->logicalDpiY());
+    Init();
+}
+
+TKxDraw::TKxDraw(QPainter& painter) : font_(GraphFont()), metrics_(font_) {
+    target_ = &painter;
+    restoreTarget_ = true;
+    painter.save();
+    if (QPaintDevice* d = painter.device()) {
+        area_ = QRectF(0, 0, d->width(), d->height());
+        resolution_ = std::max(d->logicalDpiX(), d->logicalDpiY());
+    }
+    Init();
+}
+
+TKxDraw::TKxDraw(NoDevice) : font_(GraphFont()), metrics_(font_) {
+    area_ = QRectF(0, 0, 0, 0);
+    Init();
+}
+
+void TKxDraw::Init() {
+    clip_ = area_.adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
+    font_ = GraphFont(DeviceScale());
+    metrics_ = QFontMetrics(font_);
+    Each([this](QPainter& p) {
+        Prepare(p);
+        p.setFont(font_);
+    });
+    ApplyPen();
+    ApplyBrush();
+}
+
+TKxDraw::~TKxDraw() {
+    if (restoreTarget_ && target_) target_->restore();
+}
+
+template <typename F>
+void TKxDraw::Each(F&& f) {
+    if (target_) f(*target_);
+    if (second_) f(*second_);
+}
+
+int32_t TKxDraw::DeviceScale() const {
+    return std::max(1, resolution_ / 100);
+}
+
+void TKxDraw::ApplyPen() {
+    QPen pen(ToQColor(penColor_));
+    pen.setWidth(std::max(1, penWidth_));
+    pen.setStyle(penStyle_ == TPenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    // A flat cap on a one-pixel pen leaves out the end pixel, so joined segments neither gap
+    // nor overlap; wider pens get round ends and joins like the system's geometric pens.
+    pen.setCapStyle(penWidth_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    Each([&pen](QPainter& p) { p.setPen(pen); });
+}
+
+void TKxDraw::ApplyBrush() {
+    const QBrush brush =
+        brushStyle_ == TBrushStyle::Clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brushColor_));
+    Each([&brush](QPainter& p) { p.setBrush(brush); });
+}
+
+void TKxDraw::SetPenColor(TColor color) {
+    if (color == penColor_) return;
+    penColor_ = color;
+    ApplyPen();
+}
+
+void TKxDraw::SetPenWidth(int32_t width) {
+    if (width == penWidth_) return;
+    penWidth_ = width;
+    ApplyPen();
+}
+
+void TKxDraw::SetPenStyle(TPenStyle style) {
+    if (style == penStyle_) return;
+    penStyle_ = style;
+    ApplyPen();
+}
+
+void TKxDraw::SetBrushColor(TColor color) {
+    brushColor_ = color;
+    ApplyBrush();
+}
+
+void TKxDraw::SetBrushStyle(TBrushStyle style) {
+    brushStyle_ = style;
+    ApplyBrush();
+}
+
+void TKxDraw::SetFont(const QFont& font) {
+    font_ = font;
+    metrics_ = QFontMetrics(font_);
+    Each([this](QPainter& p) { p.setFont(font_); });
+}
+
+void TKxDraw::SetFontColor(TColor color) {
+    fontColor_ = color;
+}
+
+void TKxDraw::MoveTo(int32_t x, int32_t y) {
+    penPos_ = QPoint(x, y);
+}
+
+void TKxDraw::LineTo(int32_t x, int32_t y) {
+    QPointF a = penPos_;
+    penPos_ = QPoint(x, y);
+    QPointF b = penPos_;
+    if (a == b) return;  // a zero-length line colours nothing
+    if (!clip_.contains(a) || !clip_.contains(b)) {
+        if (!ClipSegment(clip_, a, b)) return;
+    }
+    const QLineF line(a, b);
+    Each([&line](QPainter& p) { p.drawLine(line); });
+}
+
+void TKxDraw::SetPixel(int32_t x, int32_t y, TColor color) {
+    if (!area_.contains(QPointF(x, y))) return;
+    const QColor c = ToQColor(color);
+    Each([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), c); });
+}
+
+void TKxDraw::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (brushStyle_ == TBrushStyle::Clear) return;
+    const int32_t l = ClampCoord(left, clip_.left(), clip_.right());
+    const int32_t r = ClampCoord(right, clip_.left(), clip_.right());
+    const int32_t t = ClampCoord(top, clip_.top(), clip_.bottom());
+    const int32_t b = ClampCoord(bottom, clip_.top(), clip_.bottom());
+    if (r <= l || b <= t) return;
+    const QColor c = ToQColor(brushColor_);
+    Each([&](QPainter& p) { p.fillRect(QRect(l, t, r - l, b - t), c); });
+}
+
+void TKxDraw::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    // Clamping a rectangle's edges to the margin area changes nothing that can be seen.
+    const int32_t l = ClampCoord(std::min(x1, x2), clip_.left(), clip_.right());
+    const int32_t r = ClampCoord(std::max(x1, x2), clip_.left(), clip_.right());
+    const int32_t t = ClampCoord(std::min(y1, y2), clip_.top(), clip_.bottom());
+    const int32_t b = ClampCoord(std::max(y1, y2), clip_.top(), clip_.bottom());
+    if (r <= l || b <= t) return;
+    const QRect box(l, t, r - l - 1, b - t - 1);
+    Each([&box](QPainter& p) { p.drawRect(box); });
+}
+
+void TKxDraw::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int64_t l = std::min(x1, x2), r = std::max(x1, x2);
+    const int64_t t = std::min(y1, y2), b = std::max(y1, y2);
+    if (r <= l || b <= t) return;
+    const QRectF box(static_cast<double>(l), static_cast<double>(t), static_cast<double>(r - l - 1),
+                     static_cast<double>(b - t - 1));
+    if (clip_.contains(box)) {
+        const QRect ibox(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l - 1),
+                         static_cast<int>(b - t - 1));
+        Each([&ibox](QPainter& p) { p.drawEllipse(ibox); });
+        return;
+    }
+    const double margin = std::max(1, penWidth_) + 2;
+    bool insideAll = false;
+    if (!EllipseOutlineMeets(box, area_.adjusted(-margin, -margin, margin, margin), insideAll)) {
+        if (insideAll && brushStyle_ == TBrushStyle::Solid) {
+            const QColor c = ToQColor(brushColor_);
+            const QRect all = area_.toAlignedRect();
+            Each([&](QPainter& p) { p.fillRect(all, c); });
+        }
+        return;
+    }
+    DrawFarPolygon(EllipsePolygon(box));
+}
+
+void TKxDraw::Polygon(const std::vector<QPoint>& points) {
+    if (points.empty()) return;
+    bool near = true;
+    QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const QPoint& q : points) {
+        near = near && clip_.contains(QPointF(q));
+        poly << q;
+    }
+    if (near) {
+        Each([&poly](QPainter& p) { p.drawPolygon(poly); });
+        return;
+    }
+    DrawFarPolygon(QPolygonF(poly));
+}
+
+void TKxDraw::DrawFarPolygon(const QPolygonF& polygon) {
+    if (brushStyle_ == TBrushStyle::Solid) {
+        const QPolygonF inside = ClipPolygon(polygon, clip_);
+        if (inside.size() >= 3) {
+            Each([&inside](QPainter& p) {
+                const QPen pen = p.pen();
+                p.setPen(Qt::NoPen);
+                p.drawPolygon(inside);
+                p.setPen(pen);
+            });
+        }
+    }
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        QPointF a = polygon[i], b = polygon[(i + 1) % n];
+        if (!ClipSegment(clip_, a, b)) continue;
+        const QLineF line(a, b);
+        Each([&line](QPainter& p) { p.drawLine(line); });
+    }
+}
+
+void TKxDraw::TextOut(int32_t x, int32_t y, const std::string& text) {
+    if (!clip_.contains(QPointF(x, y))) return;  // too far away to reach the area
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (brushStyle_ == TBrushStyle::Solid) {
+        const QRect back(x, y, metrics_.horizontalAdvance(s), metrics_.height());
+        const QColor c = ToQColor(brushColor_);
+        Each([&](QPainter& p) { p.fillRect(back, c); });
+    }
+    const QPoint baseline(x, y + metrics_.ascent());
+    const QPen textPen(ToQColor(fontColor_));
+    Each([&](QPainter& p) {
+        const QPen pen = p.pen();
+        p.setPen(textPen);
+        p.drawText(baseline, s);
+        p.setPen(pen);
+    });
+}
+
+int32_t TKxDraw::TextWidth(const std::string& text) const {
+    return metrics_.horizontalAdvance(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int32_t TKxDraw::TextHeight(const std::string&) const {
+    return metrics_.height();
+}

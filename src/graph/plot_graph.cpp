@@ -1,0 +1,178 @@
+// Sampling and drawing of Cartesian, parametric and polar curves.
+#include "plot_graph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "errors.h"
+#include "graph_info.h"
+#include "graph_mapping.h"
+#include "kx_draw.h"
+#include "variables.h"
+
+namespace {
+
+using Results = std::vector<EvalResult>;
+
+// One sample of all of an expression's values. A fault (overflow, invalid operation) must not
+// end the picture: the values are taken one by one again, and the faulting ones are undefined.
+void Sample(TExpression& expr, Results& out) {
+    try {
+        expr.EvaluateAll(out.data());
+        return;
+    } catch (const EArithmeticFault&) {
+    }
+    for (size_t i = 0; i < out.size(); ++i) {
+        try {
+            expr.Evaluate(static_cast<int32_t>(i + 1), out[i]);
+        } catch (const EArithmeticFault& fault) {
+            out[i].Code = FaultCode(fault);
+            out[i].Position = expr.Position;
+        }
+    }
+}
+
+struct Plotter {
+    const TWindowSettings& s;
+    TKxDraw& surface;
+    TGraphMapping map;
+    TColor color;
+    bool dots;
+    bool gap = true;  // the segment before the current one started at an undefined point
+
+    // Samples p -> q drawn for column c: q lands in column c - 1.
+    void CartesianSegment(const EvalResult& p, const EvalResult& q, int32_t c, bool several) {
+        bool needMove = several || (gap && !dots);
+        gap = p.Code != 0;
+        if (q.Code != 0) return;
+        if (p.Code != 0 && !dots) return;
+        // An undefined value, like a NaN, lies in no range.
+        auto inRange = [this](const EvalResult& r) {
+            return r.Code == 0 && r.Value >= s.YMin && r.Value <= s.YMax;
+        };
+        if (!inRange(p) && !inRange(q)) return;
+        Real pv = p.Value, qv = q.Value;
+        const Real pc = std::clamp(pv, s.YMin, s.YMax), qc = std::clamp(qv, s.YMin, s.YMax);
+        if (pc != pv || qc != qv) needMove = true;
+        if (dots) {
+            surface.SetPixel(c - 1, map.WorldToPixelY(qc), color);
+            return;
+        }
+        if (needMove) surface.MoveTo(c - 2, map.WorldToPixelY(pc));
+        surface.LineTo(c - 1, map.WorldToPixelY(qc));
+    }
+
+    // From point P to point Q of a parametric or polar curve; Err: either coordinate undefined.
+    void PointSegment(Real px, Real py, bool pErr, Real qx, Real qy, bool qErr, bool several) {
+        const bool needMove = several || (gap && !dots);
+        gap = pErr;
+        if (pErr && !dots) return;
+        if (qErr) return;
+        const QPoint from =
+            needMove ? QPoint(map.WorldToPixelX(px), map.WorldToPixelY(py)) : surface.PenPos();
+        const QPoint to(map.WorldToPixelX(qx), map.WorldToPixelY(qy));
+        if (to == from || dots) {
+            // A line of no length would colour nothing.
+            surface.SetPixel(to.x(), to.y(), color);
+            if (needMove) surface.MoveTo(to.x(), to.y());
+            return;
+        }
+        if (needMove) surface.MoveTo(from.x(), from.y());
+        surface.LineTo(to.x(), to.y());
+    }
+};
+
+void PlotCartesian(Plotter& pl, TExpression& expr, int32_t W) {
+    const size_t m = static_cast<size_t>(std::max(0, expr.Count()));
+    Results prev(m), cur(m);
+    SetXValue(pl.map.PixelToWorldX(0));
+    Sample(expr, cur);
+    const bool several = m != 1;
+    for (int32_t c = 1; c <= W; ++c) {
+        std::swap(prev, cur);
+        SetXValue(pl.map.PixelToWorldX(c));
+        Sample(expr, cur);
+        for (size_t i = 0; i < m; ++i) pl.CartesianSegment(prev[i], cur[i], c, several);
+    }
+}
+
+void PlotParametric(Plotter& pl, TGraphInfo& graph) {
+    const TWindowSettings& s = pl.s;
+    if (!(s.TStep > 0)) return;  // a loop that adds a negative step would never reach TMax
+    TExpression& xe = *graph.Expr;
+    TExpression& ye = *graph.YExpr;
+    Results px(static_cast<size_t>(std::max(0, xe.Count()))), cx(px.size());
+    Results py(static_cast<size_t>(std::max(0, ye.Count()))), cy(py.size());
+    const size_t m = static_cast<size_t>(std::max(0, graph.CurveCount()));
+    const bool several = m != 1;
+    Real t = s.TMin;
+    SetTValue(t);
+    Sample(xe, cx);
+    Sample(ye, cy);
+    while (t < s.TMax) {
+        std::swap(px, cx);
+        std::swap(py, cy);
+        const Real next = t + s.TStep;
+        if (!(next > t)) break;  // the step is lost in the size of t: no further point exists
+        t = next;
+        SetTValue(t);
+        Sample(xe, cx);
+        Sample(ye, cy);
+        for (size_t i = 0; i < m; ++i) {
+            pl.PointSegment(px[i].Value, py[i].Value, px[i].Code != 0 || py[i].Code != 0,
+                            cx[i].Value, cy[i].Value, cx[i].Code != 0 || cy[i].Code != 0, several);
+        }
+    }
+}
+
+void PlotPolar(Plotter& pl, TExpression& expr) {
+    const TWindowSettings& s = pl.s;
+    if (!(s.ThetaStep > 0)) return;
+    const size_t m = static_cast<size_t>(std::max(0, expr.Count()));
+    Results prev(m), cur(m);
+    const bool several = m != 1;
+    const Real toRadians = s.AnglesInDegrees ? kPi / 180 : 1;
+    Real t = s.ThetaMin;
+    SetTValue(t);
+    Sample(expr, cur);
+    while (t <= s.ThetaMax) {
+        const Real t0 = t;
+        const Real next = t + s.ThetaStep;
+        if (!(next > t)) break;
+        t = next;
+        SetTValue(t);
+        std::swap(prev, cur);
+        Sample(expr, cur);
+        const Real c0 = std::cos(t0 * toRadians), s0 = std::sin(t0 * toRadians);
+        const Real c1 = std::cos(t * toRadians), s1 = std::sin(t * toRadians);
+        for (size_t i = 0; i < m; ++i) {
+            const Real r0 = prev[i].Value, r1 = cur[i].Value;
+            pl.PointSegment(r0 * c0, r0 * s0, prev[i].Code != 0, r1 * c1, r1 * s1, cur[i].Code != 0,
+                            several);
+        }
+    }
+}
+
+}  // namespace
+
+void PlotGraph(TGraphInfo& graph, const TWindowSettings& settings, TKxDraw& surface, int32_t W,
+               int32_t H, bool monochrome) {
+    if (!graph.IsDrawable(settings.GraphType) || W <= 0 || H <= 0) return;
+    Plotter pl{settings, surface, TGraphMapping(settings, W, H),
+               monochrome ? kColorBlack : graph.Color, settings.DotGraphs};
+    surface.SetPenColor(pl.color);
+    switch (settings.GraphType) {
+        case kCartesianGraph:
+            PlotCartesian(pl, *graph.Expr, W);
+            break;
+        case kParametricGraph:
+            PlotParametric(pl, graph);
+            break;
+        case kPolarGraph:
+            PlotPolar(pl, *graph.Expr);
+            break;
+        default:
+            break;
+    }
+}
