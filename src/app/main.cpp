@@ -1,0 +1,40 @@
+// Quorvane's entry point: creates the windows once, in a fixed order, runs the event loop
+// until the main window closes and reports expression trees still alive at the end.
+#include <QApplication>
+#include <QMessageBox>
+#include <memory>
+
+#include "about_box.h"
+#include "expr_language.h"
+#include "expression_evaluator.h"
+#include "help_window.h"
+#include "kx_main_window.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setOrganizationName(QStringLiteral("Velnoria"));
+
+    // Qt has taken its own options out of argv; the rest name status files.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+    int result = 0;
+    {
+        auto window = std::make_unique<TKxMainWindow>(args);
+        // The other windows belong to the main window and live as long as it does.
+        auto* evaluator = new TExpressionEvaluator(window.get());
+        auto* about = new TAboutBox(window.get());
+        auto* help = new THelpWindow(window.get());
+        window->SetExpressionEvaluator(evaluator);
+        window->SetAboutBox(about);
+        window->SetHelpWindow(help);
+        window->show();
+        result = QApplication::exec();
+    }
+
+    const std::string report = ShutdownExpressionLanguage();
+    if (!report.empty())
+        QMessageBox::critical(nullptr, QStringLiteral("Error"), QString::fromStdString(report));
+    return result;
+}

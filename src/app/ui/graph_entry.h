@@ -1,0 +1,86 @@
+// The graph list and expression entry of the main window: committing, parsing, loading and
+// deleting graphs, colour and visibility, keys of the entry area, and switching graph type.
+// The lines of the types not shown are kept here; the window is reached through a host interface.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "expr_settings.h"
+#include "expression.h"
+#include "graph_lines.h"
+
+class QLineEdit;
+class TExpressionEntryPanel;
+class TGraphListBox;
+
+class IGraphEntryHost {
+  public:
+    virtual ~IGraphEntryHost() = default;
+    virtual void RedrawGraph() = 0;
+    virtual void SuspendRedraw() = 0;
+    virtual void ResumeRedraw() = 0;
+    virtual void UpdateMenus() = 0;
+    virtual TColor BackgroundColor() const = 0;
+    virtual ExprSettings GetExpressionSettings() const = 0;
+    virtual void ShowStatus(const QString& text) = 0;
+    virtual bool WindowShown() const = 0;
+    // The type just became current: menu check marks and drawing objects follow.
+    virtual void GraphTypeShown(TGraphType type) = 0;
+};
+
+class TGraphEntry : public QObject {
+    Q_OBJECT
+
+  public:
+    TGraphEntry(IGraphEntryHost* host, TGraphListModel* model, TGraphListBox* list,
+                TExpressionEntryPanel* panel, QObject* parent = nullptr);
+
+    TGraphType GraphType() const { return graphType_; }
+    TColor CurrentGraphColor() const { return currentGraphColor_; }
+    int LoadedIndex() const { return loadedIndex_; }
+    TGraphListModel* Model() const { return model_; }
+
+    // False only when the line's text changed and failed to parse.
+    bool CommitGraphEntry(int index);
+    void LoadGraphEntry();
+    void ShowGraphColor();
+    void DeleteGraph(int index);
+    void SetGraphType(TGraphType type);
+    // Frees the graphs of every type (the shown list is left empty).
+    void ClearAllGraphs();
+
+    // Enters the text as a new Cartesian graph, as if typed on the blank last line.
+    void GraphEquation(const std::string& text);
+    // The evaluator's expression becomes the selected graph (not in parametric mode).
+    void GraphFromEvaluator(const std::string& text, ExprPtr parsed);
+    void FocusEntryField();
+
+    // Handlers of the entry area.
+    bool FuncEntryFieldKeyPress(QLineEdit* field);  // Enter; true when the key is swallowed
+    bool FuncEntryFieldKeyDown(QObject* sender, int key, Qt::KeyboardModifiers modifiers);
+    void GraphExpressionListBoxClick();
+    void GraphExpressionListBoxKeyPress(const QString& text);
+    void GraphExpressionListBoxExit();
+    void GraphColorButtonClick();
+    void GraphVisibleCheckBoxClick(bool fromMenu);
+    void ParEditEnter(QLineEdit* field) { lastParametricField_ = field; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QLineEdit* EntryField() const;
+    void AppendBlankLine(TColor color);
+    int SelectedOrLoaded() const;
+
+    IGraphEntryHost* host_;
+    TGraphListModel* model_;
+    TGraphListBox* list_;
+    TExpressionEntryPanel* panel_;
+    std::array<TGraphLineList, 3> graphLists_;
+    TGraphType graphType_ = kCartesianGraph;
+    TColor currentGraphColor_ = kColorRed;
+    int loadedIndex_ = 0;
+    QLineEdit* lastParametricField_;
+};

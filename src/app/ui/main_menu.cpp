@@ -1,0 +1,160 @@
+#include "main_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVariant>
+
+namespace {
+
+const char* const kHelpProperty = "helpContext";
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, int help = 0) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    SetHelpContext(menu, help);
+    return menu;
+}
+
+QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption, int help = 0) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    SetHelpContext(menu, help);
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int help = 0,
+                 const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    // Items without their own context use their menu's.
+    SetHelpContext(action, help != 0 ? help : HelpContextOf(menu));
+    return action;
+}
+
+}  // namespace
+
+int HelpContextOf(const QObject* item) {
+    return item == nullptr ? 0 : item->property(kHelpProperty).toInt();
+}
+
+void SetHelpContext(QObject* item, int context) {
+    item->setProperty(kHelpProperty, context);
+}
+
+TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
+    TMainMenu m;
+
+    m.File1 = AddMenu(bar, "File1", QStringLiteral("&File"));
+    m.New1 = AddItem(m.File1, "New1", QStringLiteral("&New"));
+    m.New1->setStatusTip(QStringLiteral("Reset all settings to their default state"));
+    m.Open1 = AddItem(m.File1, "Open1", QStringLiteral("&Open..."), 20);
+    m.Open1->setStatusTip(QStringLiteral("Open a status file"));
+    m.Save1 = AddItem(m.File1, "Save1", QStringLiteral("&Save"), 20);
+    m.Save1->setStatusTip(QStringLiteral("Save the current status file"));
+    m.SaveAs1 = AddItem(m.File1, "SaveAs1", QStringLiteral("Save &As..."), 20);
+    m.SaveAs1->setStatusTip(QStringLiteral("Save the current status to a new file"));
+    m.File1->addSeparator();
+    m.PrintGraph1 = AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."), 21);
+    m.File1->addSeparator();
+    m.Exit1 = AddItem(m.File1, "Exit1", QStringLiteral("E&xit"));
+
+    m.Edit1 = AddMenu(bar, "Edit1", QStringLiteral("&Edit"), 2);
+    m.CopyGraph1 = AddItem(m.Edit1, "CopyGraph1", QStringLiteral("&Copy Graph"), 0,
+                           QKeySequence(Qt::CTRL | Qt::Key_C));
+    m.CopyGraph1->setStatusTip(QStringLiteral("Copy the graph to the clipboard"));
+
+    m.Graph1 = AddMenu(bar, "Graph1", QStringLiteral("&Graph"), 2);
+    m.Cartesian1 = AddItem(m.Graph1, "Cartesian1", QStringLiteral("&Cartesian"), 3,
+                           QKeySequence(Qt::CTRL | Qt::Key_A));
+    m.Parametric1 = AddItem(m.Graph1, "Parametric1", QStringLiteral("&Parametric"), 4,
+                            QKeySequence(Qt::CTRL | Qt::Key_P));
+    m.Polar1 = AddItem(m.Graph1, "Polar1", QStringLiteral("P&olar"), 5,
+                       QKeySequence(Qt::CTRL | Qt::Key_O));
+    int tag = 0;
+    for (QAction* a : {m.Cartesian1, m.Parametric1, m.Polar1}) {
+        a->setCheckable(true);
+        a->setData(tag++);
+    }
+    m.Cartesian1->setChecked(true);
+    m.Window1 = AddSubmenu(m.Graph1, "Window1", QStringLiteral("&Window"), 6);
+    m.DefaultWindowSettings1 =
+        AddItem(m.Window1, "DefaultWindowSettings1", QStringLiteral("&Default Window Settings"), 6);
+    m.Trigonometric1 = AddItem(m.Window1, "Trigonometric1", QStringLiteral("&Trigonometric"), 6);
+    m.Proportional1 = AddItem(m.Window1, "Proportional1", QStringLiteral("&Proportional"), 6);
+    m.FittoScatterplots1 =
+        AddItem(m.Window1, "FittoScatterplots1", QStringLiteral("&Fit to Scatterplots"), 6);
+    m.Window1->addSeparator();
+    m.Settings1 = AddItem(m.Window1, "Settings1", QStringLiteral("&Settings..."), 7);
+    m.Graph1->addSeparator();
+    m.BackgroundColor1 =
+        AddItem(m.Graph1, "BackgroundColor1", QStringLiteral("&Background Color..."));
+    m.GraphedExpression1 =
+        AddSubmenu(m.Graph1, "GraphedExpression1", QStringLiteral("&Graphed Expression"), 2);
+    m.Color1 = AddItem(m.GraphedExpression1, "Color1", QStringLiteral("&Color..."));
+    m.Visible1 = AddItem(m.GraphedExpression1, "Visible1", QStringLiteral("&Visible"));
+    m.Visible1->setCheckable(true);
+    m.Visible1->setChecked(true);
+
+    m.Options1 = AddMenu(bar, "Options1", QStringLiteral("&Options"), 8);
+    m.Preferences1 = AddItem(m.Options1, "Preferences1", QStringLiteral("&Preferences..."), 8);
+    m.TValues1 = AddItem(m.Options1, "TValues1", QStringLiteral("&T-Values..."), 9);
+    m.WindowSettings1 =
+        AddItem(m.Options1, "WindowSettings1", QStringLiteral("&Window Settings..."), 7);
+    m.Options1->addSeparator();
+    m.GridMenuItem = AddItem(m.Options1, "GridMenuItem", QStringLiteral("Show &Grid"));
+    m.AxesMenuItem = AddItem(m.Options1, "AxesMenuItem", QStringLiteral("Hide &Axes"));
+    m.Options1->addSeparator();
+    m.ToolbarMenuItem = AddItem(m.Options1, "ToolbarMenuItem", QStringLiteral("&Hide Toolbar"), 8);
+    m.ShowExpressionEvaluator1 =
+        AddItem(m.Options1, "ShowExpressionEvaluator1",
+                QStringLiteral("Show &Expression Evaluator"), 10, QKeySequence(Qt::Key_F6));
+
+    m.Data1 = AddMenu(bar, "Data1", QStringLiteral("&Data"), 11);
+    m.Edit2 = AddItem(m.Data1, "Edit2", QStringLiteral("&Edit..."), 12);
+    m.Scatterplots1 = AddItem(m.Data1, "Scatterplots1", QStringLiteral("&Scatterplots..."), 13);
+    m.Regression1 = AddItem(m.Data1, "Regression1", QStringLiteral("&Regression..."), 14);
+    m.Data1->addSeparator();
+    m.Import1 = AddItem(m.Data1, "Import1", QStringLiteral("&Import..."), 22);
+    m.Export1 = AddItem(m.Data1, "Export1", QStringLiteral("E&xport..."), 23);
+
+    m.Drawing1 = AddMenu(bar, "Drawing1", QStringLiteral("D&rawing"));
+    m.Text1 = AddSubmenu(m.Drawing1, "Text1", QStringLiteral("&Text"), 16);
+    m.Line1 = AddSubmenu(m.Drawing1, "Line1", QStringLiteral("&Line"), 17);
+
+    m.Help1 = AddMenu(bar, "Help1", QStringLiteral("&Help"));
+    m.Contents1 = AddItem(m.Help1, "Contents1", QStringLiteral("&Contents"), 1);
+    m.TopicSearch1 = AddItem(m.Help1, "TopicSearch1", QStringLiteral("&Topic Search"));
+    m.Expressionlanguage1 =
+        AddItem(m.Help1, "Expressionlanguage1", QStringLiteral("E&xpression Language"), 18);
+    m.ExpressionErrorMessages1 = AddItem(m.Help1, "ExpressionErrorMessages1",
+                                         QStringLiteral("&Expression Error Messages"), 19);
+    m.Help1->addSeparator();
+    m.About1 = AddItem(m.Help1, "About1", QStringLiteral("&About..."));
+
+    m.GraphPopupMenu = new QMenu(owner);
+    m.GraphPopupMenu->setObjectName("GraphPopupMenu");
+    m.DefaultWindowSettings2 = AddItem(m.GraphPopupMenu, "DefaultWindowSettings2",
+                                       QStringLiteral("&Default Window Settings"), 6);
+    m.Trigonometric2 =
+        AddItem(m.GraphPopupMenu, "Trigonometric2", QStringLiteral("&Trigonometric"), 6);
+    m.Proportional2 =
+        AddItem(m.GraphPopupMenu, "Proportional2", QStringLiteral("&Proportional"), 6);
+    m.FittoScatterplots2 =
+        AddItem(m.GraphPopupMenu, "FittoScatterplots2", QStringLiteral("&Fit to Scatterplots"), 6);
+    m.GraphPopupMenu->addSeparator();
+    m.WindowSettings2 =
+        AddItem(m.GraphPopupMenu, "WindowSettings2", QStringLiteral("&Window Settings..."), 7);
+
+    // The automatic settings carry their tag as data.
+    const std::pair<QAction*, int> tags[] = {
+        {m.DefaultWindowSettings1, 0}, {m.Trigonometric1, 1},         {m.Proportional1, 2},
+        {m.FittoScatterplots1, 5},     {m.DefaultWindowSettings2, 0}, {m.Trigonometric2, 1},
+        {m.Proportional2, 2},          {m.FittoScatterplots2, 5}};
+    for (const auto& [action, value] : tags) action->setData(value);
+
+    return m;
+}
