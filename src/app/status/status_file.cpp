@@ -1,0 +1,152 @@
+// File access for status files with POSIX calls, which give the error texts and the fsync
+// that std::fstream lacks.
+#include "status_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "status_codec.h"
+#include "status_errors.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class TFd {
+  public:
+    explicit TFd(int fd) : fd_(fd) {}
+    ~TFd() { Close(); }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int Get() const { return fd_; }
+    // Returns false (errno set) when closing reports a delayed write error.
+    bool Close() {
+        if (fd_ < 0) return true;
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+std::string SystemText(int error) {
+    return std::strerror(error);
+}
+
+std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
+    const std::string name = path.string();
+    TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) throw EStatusFileOpenError(name, SystemText(errno));
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0) throw EStatusFileOpenError(name, SystemText(errno));
+    if (S_ISDIR(st.st_mode)) throw EStatusFileOpenError(name, SystemText(EISDIR));
+
+    std::vector<uint8_t> bytes;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw EStatusFileOpenError(name, SystemText(errno));
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return bytes;
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The file a save really replaces: the target of a symbolic link, else the path itself.
+fs::path ResolveTarget(const fs::path& path) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path resolved = fs::weakly_canonical(path, ec);
+        if (!ec) return resolved;
+    }
+    return path;
+}
+
+// A new, empty temporary file in the target's folder; the umask applies to its mode.
+int CreateTemporary(const fs::path& target, fs::path& tempPath) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = folder / ("." + target.filename().string() + ".tmp" +
+                             std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+void SyncFolder(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) ::fsync(dir.Get());  // best effort: the rename itself has happened
+}
+
+}  // namespace
+
+TStatus ReadStatusFile(const fs::path& path) {
+    const std::vector<uint8_t> bytes = ReadAllBytes(path);
+    return DecodeStatus(bytes, path.string());
+}
+
+void WriteStatusFile(const fs::path& path, const TStatus& status) {
+    const std::vector<uint8_t> bytes = EncodeStatus(status);
+    const fs::path target = ResolveTarget(path);
+    const auto fail = [&](int error) {
+        throw EStatusFileWriteError("Cannot save \"" + path.string() + "\": " + SystemText(error));
+    };
+
+    fs::path tempPath;
+    TFd fd(CreateTemporary(target, tempPath));
+    if (fd.Get() < 0) fail(errno);
+    const auto failAndRemove = [&](int error) {
+        fd.Close();
+        ::unlink(tempPath.c_str());
+        fail(error);
+    };
+
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(fd.Get(), old.st_mode & 07777);
+    }
+    if (!WriteAll(fd.Get(), bytes)) failAndRemove(errno);
+    if (::fsync(fd.Get()) != 0) failAndRemove(errno);
+    if (!fd.Close()) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        fail(error);
+    }
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        fail(error);
+    }
+    SyncFolder(target);
+}

@@ -1,0 +1,19 @@
+// Opening and saving status files: all-or-nothing reading into a fresh TStatus and atomic
+// replacement of the file on saving.
+#pragma once
+
+#include <filesystem>
+
+#include "status_model.h"
+
+// Reads and checks the whole file. Throws an EKxFileReadError subclass whose message names the
+// file: EStatusFileOpenError (with the system's text), ENotStatusFile, ELaterVersion,
+// EReadStringError or EStatusFileDamaged ("Error reading file ..."). Touches no live state:
+// the caller replaces its status (ReplaceLiveDataLists, its graphs, settings) only afterwards.
+TStatus ReadStatusFile(const std::filesystem::path& path);
+
+// Encodes the status first, then writes a temporary file beside the target, flushes it to
+// disk and renames it over the target (through a symbolic link to the file it names). Throws
+// EStatusFileWriteError: a text that cannot be stored, or the system's error text; the old file
+// is then unchanged and no temporary file is left behind.
+void WriteStatusFile(const std::filesystem::path& path, const TStatus& status);

@@ -1,0 +1,22 @@
+// Readable summaries of a status: a text for people and one JSON object for programs
+// (quorvane-cli info).
+#pragma once
+
+#include <string>
+
+#include "status_model.h"
+
+// Version, graph type, every graph with its text and visibility, every data list with its item
+// count, and the settings; lines end with "\n".
+std::string FormatStatusSummary(const TStatus& status);
+
+// {"version", "graph_type", "graphs": {"cartesian", "parametric", "polar": [{"text", "y_text",
+// "color": "#RRGGBB", "visible"}]}, "lists": [{"name", "items": [numbers]}], "window": {"xmin",
+// "xmax", "ymin", "ymax", "xscl", "yscl"}, "degrees"}. Numbers in the general format; values
+// that are not finite become null. Ends with "\n".
+std::string FormatStatusJson(const TStatus& status);
+
+// A JSON string literal (quotes included) for UTF-8 text.
+std::string JsonString(const std::string& utf8);
+// "#RRGGBB" of a colour 0x00BBGGRR.
+std::string ColorHex(TColor color);
