@@ -54,6 +54,13 @@ std::unique_ptr<TExpression> TExpression::Adopt(TExpression* child) {
     return std::unique_ptr<TExpression>(child);
 }
 
+void TExpression::Evaluate(int32_t i, EvalResult& result) {
+    EvalStatus status;
+    result.Value = Eval(i, status);
+    result.Code = status.Code;
+    result.Position = status.Code ? status.Position : Position;
+}
+
 void TExpression::EvaluateAll(EvalResult* results) {
     const int32_t n = Count();
     for (int32_t i = 1; i <= n; ++i) Evaluate(i, results[i - 1]);

@@ -11,6 +11,12 @@
 #include "errors.h"
 #include "real.h"
 
+// The code and position of a failed item (Code 0: the value is valid).
+struct EvalStatus {
+    int32_t Code = 0;
+    int32_t Position = 0;
+};
+
 class IExpressionWrapper {
   public:
     virtual ~IExpressionWrapper() = default;
@@ -30,8 +36,18 @@ class TExpression : public IExpressionWrapper {
     TExpression& operator=(const TExpression&) = delete;
 
     bool ValueText(std::string& dest) override;
-    int32_t Count() const override { return 1; }
+    // Counts are asked for at every evaluation, so they are worked out once where no data list
+    // can change them; only subtrees with a data list count live.
+    int32_t Count() const final { return fixedCount_ >= 0 ? fixedCount_ : LiveCount(); }
+    // -1 when the count depends on the current length of a data list.
+    int32_t FixedCount() const { return fixedCount_; }
+    // True when the subtree draws random numbers, so that its items cannot be reused.
+    bool HasRandom() const { return hasRandom_; }
     void EvaluateAll(EvalResult* results) override;
+    void Evaluate(int32_t i, EvalResult& result) final;
+    // Item i, or 0 with status.Code set. The value comes back in a register rather than through
+    // memory: for the 80-bit type that is most of the cost of per-point evaluation.
+    virtual Real Eval(int32_t i, EvalStatus& status) = 0;
     virtual void SetTemporary(bool flag) { Temporary = flag; }
     virtual void GetText(std::string& text) const = 0;
     virtual bool IsConstant() const = 0;
@@ -46,6 +62,10 @@ class TExpression : public IExpressionWrapper {
     int32_t Position;  // 1-based offset of the node's first character
 
   protected:
+    virtual int32_t LiveCount() const { return 1; }
+    int32_t fixedCount_ = 1;
+    bool hasRandom_ = false;
+
     // Takes a registered root as a child: it leaves the registry and belongs to this node.
     static std::unique_ptr<TExpression> Adopt(TExpression* child);
 

@@ -9,16 +9,11 @@
 
 namespace {
 
-inline void Fail(EvalResult& r, int32_t code, int32_t position) {
-    r.Code = code;
-    r.Position = position;
-    r.Value = 0;
-}
-
-inline void Ok(EvalResult& r, Real value, int32_t position) {
-    r.Code = 0;
-    r.Position = position;
-    r.Value = value;
+// Marks item failure; the value returned with it is never read.
+inline Real Fail(EvalStatus& s, int32_t code, int32_t position) {
+    s.Code = code;
+    s.Position = position;
+    return 0;
 }
 
 const char* OperatorName(uint8_t op) {
@@ -52,54 +47,100 @@ constexpr uint8_t kSum = 24, kAvg = 25;
 
 }  // namespace
 
-void TNumber::Evaluate(int32_t, EvalResult& result) {
-    Ok(result, Value, Position);
+Real TNumber::Eval(int32_t, EvalStatus&) {
+    return Value;
 }
 
 void TNumber::GetText(std::string& text) const {
     text = FormatNumber(Value);
 }
 
-void TVariableExpression::Evaluate(int32_t, EvalResult& result) {
-    Ok(result, Variable->Value, Position);
+Real TVariableExpression::Eval(int32_t, EvalStatus&) {
+    return Variable->Value;
 }
 
-void TRandomExpression::Evaluate(int32_t, EvalResult& result) {
-    Ok(result, NextRandom(), Position);
+Real TRandomExpression::Eval(int32_t, EvalStatus&) {
+    return NextRandom();
 }
 
 TOpExpression::TOpExpression(TExpression* left, TExpression* right, uint8_t op)
     : TExpression(left->Position), Left(Adopt(left)), Right(Adopt(right)), Op(op) {
     const int32_t a = Left->Count(), b = Right->Count();
     Mismatch = a != b && a != 1 && b != 1 && op != kIndexOp;
+    if (op == kIndexOp)
+        fixedCount_ = Right->FixedCount();
+    else if (Mismatch)
+        fixedCount_ = 1;
+    else if (Left->FixedCount() >= 0 && Right->FixedCount() >= 0)
+        fixedCount_ = LiveCount();
+    else
+        fixedCount_ = -1;
+    hasRandom_ = Left->HasRandom() || Right->HasRandom();
 }
 
-int32_t TOpExpression::Count() const {
+int32_t TOpExpression::LiveCount() const {
     if (Op == kIndexOp) return Right->Count();
     if (Mismatch) return 1;
     const int32_t a = Left->Count(), b = Right->Count();
     return (a != b && a == 1) ? b : a;
 }
 
-void TOpExpression::Evaluate(int32_t i, EvalResult& result) {
-    if (i < 1 || i > Count()) return Fail(result, ecIndexOutOfRange, Position);
+Real TOpExpression::Eval(int32_t i, EvalStatus& status) {
+    if (i < 1 || i > Count()) return Fail(status, ecIndexOutOfRange, Position);
     if (Op == kIndexOp) {
-        Right->Evaluate(i, result);
-        if (result.Code != 0) return;
-        const Real k = std::trunc(result.Value);
-        if (k < 0 || k > Left->Count()) return Fail(result, ecInvalidIndex, Right->Position);
-        return Left->Evaluate(static_cast<int32_t>(k), result);
+        const Real k = std::trunc(Right->Eval(i, status));
+        if (status.Code != 0) return 0;
+        if (k < 0 || k > Left->Count()) return Fail(status, ecInvalidIndex, Right->Position);
+        return Left->Eval(static_cast<int32_t>(k), status);
     }
-    if (Mismatch) return Fail(result, ecListMismatch, Position);
-    Left->Evaluate(Left->Count() == 1 ? 1 : i, result);
-    if (result.Code != 0) return;
-    const Real a = result.Value;
-    Right->Evaluate(Right->Count() == 1 ? 1 : i, result);
-    if (result.Code != 0) return;
-    Real value;
-    const int32_t code = ApplyOperator(Op, a, result.Value, value);
-    if (code != 0) return Fail(result, code, Position);
-    Ok(result, value, Position);
+    if (Mismatch) return Fail(status, ecListMismatch, Position);
+    const Real a = Left->Eval(Left->Count() == 1 ? 1 : i, status);
+    if (status.Code != 0) return 0;
+    const Real b = Right->Eval(Right->Count() == 1 ? 1 : i, status);
+    if (status.Code != 0) return 0;
+    int32_t code = 0;
+    const Real value = ApplyOperator(Op, a, b, code);
+    if (code != 0) return Fail(status, code, Position);
+    return value;
+}
+
+// A list combined with a single number, (1,2,3)*SIN X: the single side is evaluated once, when
+// the first item needs it, instead of once per item. Same results and same order of failures.
+void TOpExpression::EvaluateAll(EvalResult* results) {
+    const int32_t n = Count();
+    const bool leftSingle = Left->Count() == 1;
+    TExpression* single = leftSingle ? Left.get() : Right->Count() == 1 ? Right.get() : nullptr;
+    if (Op == kIndexOp || Mismatch || n < 2 || !single || single->HasRandom())
+        return TExpression::EvaluateAll(results);
+    TExpression* many = leftSingle ? Right.get() : Left.get();
+    bool known = false;
+    EvalStatus singleStatus;
+    Real singleValue = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        EvalResult& r = results[i - 1];
+        EvalStatus status;
+        Real a = 0, b = 0;
+        Real& mine = leftSingle ? b : a;
+        Real& theirs = leftSingle ? a : b;
+        if (!leftSingle) mine = many->Eval(i, status);
+        if (status.Code == 0) {
+            if (!known) {
+                singleValue = single->Eval(1, singleStatus);
+                known = true;
+            }
+            status = singleStatus;
+            theirs = singleValue;
+        }
+        if (leftSingle && status.Code == 0) mine = many->Eval(i, status);
+        if (status.Code == 0) {
+            int32_t code = 0;
+            r.Value = ApplyOperator(Op, a, b, code);
+            if (code != 0) status = EvalStatus{code, Position};
+        }
+        r.Code = status.Code;
+        r.Position = status.Code ? status.Position : Position;
+        if (status.Code) r.Value = 0;
+    }
 }
 
 void TOpExpression::SetTemporary(bool flag) {
@@ -124,34 +165,37 @@ void TOpExpression::GetText(std::string& text) const {
 }
 
 TFuncExpression::TFuncExpression(uint8_t func, TExpression* argument, int32_t position)
-    : TExpression(position), Func(func), Argument(Adopt(argument)) {}
+    : TExpression(position), Func(func), Argument(Adopt(argument)) {
+    fixedCount_ = (func == kSum || func == kAvg) ? 1 : Argument->FixedCount();
+    hasRandom_ = Argument->HasRandom();
+}
 
-int32_t TFuncExpression::Count() const {
+int32_t TFuncExpression::LiveCount() const {
     return (Func == kSum || Func == kAvg) ? 1 : Argument->Count();
 }
 
-void TFuncExpression::Evaluate(int32_t i, EvalResult& result) {
-    if (i < 1 || i > Count()) return Fail(result, ecIndexOutOfRange, Position);
+Real TFuncExpression::Eval(int32_t i, EvalStatus& status) {
+    if (i < 1 || i > Count()) return Fail(status, ecIndexOutOfRange, Position);
     if (Func == kSum || Func == kAvg) {
         const int32_t n = Argument->Count();
         Real sum = 0;
         for (int32_t k = 1; k <= n; ++k) {
-            Argument->Evaluate(k, result);
-            if (result.Code != 0) return;
-            sum = CheckFinite(sum + result.Value);
+            const Real v = Argument->Eval(k, status);
+            if (status.Code != 0) return 0;
+            sum = CheckFinite(sum + v);
         }
         if (Func == kAvg) {
             if (n == 0) throw EArithmeticFault(FaultKind::InvalidOperation);  // 0/0
             sum /= n;
         }
-        return Ok(result, sum, Position);
+        return sum;
     }
-    Argument->Evaluate(i, result);
-    if (result.Code != 0) return;
-    Real value;
-    const int32_t code = ApplyFunction(Func, result.Value, value);
-    if (code != 0) return Fail(result, code, Position);
-    Ok(result, value, Position);
+    const Real x = Argument->Eval(i, status);
+    if (status.Code != 0) return 0;
+    int32_t code = 0;
+    const Real value = ApplyFunction(Func, x, code);
+    if (code != 0) return Fail(status, code, Position);
+    return value;
 }
 
 void TFuncExpression::SetTemporary(bool flag) {
@@ -166,11 +210,13 @@ void TFuncExpression::GetText(std::string& text) const {
 
 void TListExpression::AddItem(TExpression* item) {
     Items.push_back(Adopt(item));
+    fixedCount_ = static_cast<int32_t>(Items.size());
+    hasRandom_ = hasRandom_ || Items.back()->HasRandom();
 }
 
-void TListExpression::Evaluate(int32_t i, EvalResult& result) {
-    if (i < 1 || i > Count()) return Fail(result, ecIndexOutOfRange, Position);
-    Items[static_cast<size_t>(i - 1)]->Evaluate(1, result);
+Real TListExpression::Eval(int32_t i, EvalStatus& status) {
+    if (i < 1 || i > Count()) return Fail(status, ecIndexOutOfRange, Position);
+    return Items[static_cast<size_t>(i - 1)]->Eval(1, status);
 }
 
 void TListExpression::SetTemporary(bool flag) {
@@ -193,7 +239,7 @@ bool TListExpression::IsConstant() const {
     return true;
 }
 
-void TDataListExpression::Evaluate(int32_t i, EvalResult& result) {
-    if (i < 1 || i > List->Count()) return Fail(result, ecIndexOutOfRange, Position);
-    Ok(result, List->GetItem(i - 1), Position);
+Real TDataListExpression::Eval(int32_t i, EvalStatus& status) {
+    if (i < 1 || i > List->Count()) return Fail(status, ecIndexOutOfRange, Position);
+    return List->GetItem(i - 1);
 }

@@ -12,7 +12,7 @@
 class TNumber final : public TExpression {
   public:
     TNumber(int32_t position, Real value) : TExpression(position), Value(value) {}
-    void Evaluate(int32_t i, EvalResult& result) override;
+    Real Eval(int32_t i, EvalStatus& status) override;
     void GetText(std::string& text) const override;
     bool IsConstant() const override { return true; }
     Real Value;
@@ -22,7 +22,7 @@ class TVariableExpression final : public TExpression {
   public:
     TVariableExpression(TVariable* variable, int32_t position)
         : TExpression(position), Variable(variable) {}
-    void Evaluate(int32_t i, EvalResult& result) override;
+    Real Eval(int32_t i, EvalStatus& status) override;
     void GetText(std::string& text) const override { text = Variable->Name; }
     bool IsConstant() const override { return false; }
     TVariable* Variable;
@@ -30,8 +30,8 @@ class TVariableExpression final : public TExpression {
 
 class TRandomExpression final : public TExpression {
   public:
-    explicit TRandomExpression(int32_t position) : TExpression(position) {}
-    void Evaluate(int32_t i, EvalResult& result) override;
+    explicit TRandomExpression(int32_t position) : TExpression(position) { hasRandom_ = true; }
+    Real Eval(int32_t i, EvalStatus& status) override;
     void GetText(std::string& text) const override { text = "Random"; }
     bool IsConstant() const override { return true; }
 };
@@ -40,35 +40,39 @@ class TRandomExpression final : public TExpression {
 class TOpExpression final : public TExpression {
   public:
     TOpExpression(TExpression* left, TExpression* right, uint8_t op);
-    int32_t Count() const override;
-    void Evaluate(int32_t i, EvalResult& result) override;
+    void EvaluateAll(EvalResult* results) override;
+    Real Eval(int32_t i, EvalStatus& status) override;
     void SetTemporary(bool flag) override;
     void GetText(std::string& text) const override;
     bool IsConstant() const override { return Left->IsConstant() && Right->IsConstant(); }
     ExprPtr Left, Right;
     uint8_t Op;
     bool Mismatch;
+
+  protected:
+    int32_t LiveCount() const override;
 };
 
 // Function codes as the scanner assigns them; 12 is the postfix factorial, 14 the prefix minus.
 class TFuncExpression final : public TExpression {
   public:
     TFuncExpression(uint8_t func, TExpression* argument, int32_t position);
-    int32_t Count() const override;
-    void Evaluate(int32_t i, EvalResult& result) override;
+    Real Eval(int32_t i, EvalStatus& status) override;
     void SetTemporary(bool flag) override;
     void GetText(std::string& text) const override;
     bool IsConstant() const override { return Argument->IsConstant(); }
     uint8_t Func;
     ExprPtr Argument;
+
+  protected:
+    int32_t LiveCount() const override;
 };
 
 class TListExpression final : public TExpression {
   public:
-    explicit TListExpression(int32_t position) : TExpression(position) {}
+    explicit TListExpression(int32_t position) : TExpression(position) { fixedCount_ = 0; }
     void AddItem(TExpression* item);
-    int32_t Count() const override { return static_cast<int32_t>(Items.size()); }
-    void Evaluate(int32_t i, EvalResult& result) override;
+    Real Eval(int32_t i, EvalStatus& status) override;
     void SetTemporary(bool flag) override;
     void GetText(std::string& text) const override;
     bool IsConstant() const override;
@@ -78,10 +82,14 @@ class TListExpression final : public TExpression {
 class TDataListExpression final : public TExpression {
   public:
     TDataListExpression(std::shared_ptr<TDataList> list, int32_t position)
-        : TExpression(position), List(std::move(list)) {}
-    int32_t Count() const override { return List->Count(); }
-    void Evaluate(int32_t i, EvalResult& result) override;
+        : TExpression(position), List(std::move(list)) {
+        fixedCount_ = -1;
+    }
+    Real Eval(int32_t i, EvalStatus& status) override;
     void GetText(std::string& text) const override { text = List->Name(); }
     bool IsConstant() const override { return true; }
     std::shared_ptr<TDataList> List;
+
+  protected:
+    int32_t LiveCount() const override { return List->Count(); }
 };

@@ -180,6 +180,34 @@ TEST_F(EvaluationTest, EvaluateAllFillsEveryItem) {
     EXPECT_EQ(r.Code, 22);
 }
 
+TEST_F(EvaluationTest, ListWithASingleNumberKeepsItemOrderAndFailures) {
+    // EvaluateAll reuses the single side; results and failures must match item-wise Evaluate.
+    const char* texts[] = {"(1,2,3)*SQRT(X)", "SQRT(X)*(1,2,3)",  "(1,1/0,3)*X",
+                           "X/(1,0,2)",       "(1,2,3)+RANDOM*0", "L1^X"};
+    for (Real x : {-1.0L, 0.0L, 4.0L}) {
+        SetXValue(x);
+        for (const char* text : texts) {
+            ParseOutcome o = Parse(text);
+            ASSERT_TRUE(o.tree) << text;
+            EvalResult all[3];
+            o.tree->EvaluateAll(all);
+            for (int i = 1; i <= 3; ++i) {
+                EvalResult one;
+                o.tree->Evaluate(i, one);
+                EXPECT_EQ(all[i - 1].Code, one.Code) << text << " item " << i;
+                if (one.Code)
+                    EXPECT_EQ(all[i - 1].Position, one.Position) << text;
+                else
+                    EXPECT_EQ(all[i - 1].Value, one.Value) << text;
+            }
+        }
+    }
+    ParseOutcome fault = Parse("(1,1/0,3)*EXP(X)");
+    SetXValue(1e5L);
+    EvalResult all[3];
+    EXPECT_THROW(fault.tree->EvaluateAll(all), EArithmeticFault);
+}
+
 TEST_F(EvaluationTest, ListsAreSeenLive) {
     ParseOutcome o = Parse("SUM L1");
     DataListAt(0)->Add(4);
