@@ -29,6 +29,7 @@ bool IsDigit(char c) {
 }  // namespace
 
 bool ParseNumberText(std::string_view s, Real& value) {
+    if (s.empty()) return false;
     size_t i = 0;
     const size_t n = s.size();
     bool negative = false;

@@ -6,6 +6,6 @@
 
 #include "real.h"
 
-// False when text is not such a number or lies beyond the range of Real. A mantissa without
-// digits (".", "-", "E5", ".e-2") reads as 0. Conversion is correctly rounded.
+// False when text is empty, is not such a number or lies beyond the range of Real. A mantissa
+// without digits (".", "-", "E5", ".e-2") reads as 0. Conversion is correctly rounded.
 bool ParseNumberText(std::string_view text, Real& value);
