@@ -1,0 +1,196 @@
+// The graph model without Qt: mapping, window-settings rules, tick label texts, colours,
+// graph-type names and graph definitions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "errors.h"
+#include "graph_color.h"
+#include "graph_info.h"
+#include "graph_mapping.h"
+#include "graph_type.h"
+#include "tick_label.h"
+#include "window_settings.h"
+
+namespace {
+
+const TGraphMapping kDefault(DefaultWindowSettings(), 557, 279);
+
+TEST(Mapping, DefaultWindow) {
+    EXPECT_EQ(kDefault.WorldToPixelX(0), 278);  // truncate(278.5)
+    EXPECT_EQ(kDefault.WorldToPixelY(0), 140);  // 279 - truncate(139.5)
+    EXPECT_EQ(kDefault.WorldToPixelX(10), 557);
+    EXPECT_EQ(kDefault.WorldToPixelX(-10), 0);
+    EXPECT_EQ(kDefault.WorldToPixelY(10), 0);
+    EXPECT_EQ(kDefault.WorldToPixelY(-10), 279);
+    EXPECT_EQ(kDefault.WorldToPixelX(-10.01L), 0);  // toward zero, not -1
+    EXPECT_EQ(kDefault.WorldToPixelX(-10.05L), -1);
+    EXPECT_EQ(kDefault.PixelToWorldX(0), -10);
+    EXPECT_EQ(kDefault.PixelToWorldX(557), 10);
+    EXPECT_EQ(kDefault.PixelToWorldY(279), -10);
+    EXPECT_EQ(kDefault.PixelToWorldY(0), 10);
+}
+
+TEST(Mapping, FarValuesStayOnTheirSide) {
+    const Real inf = std::numeric_limits<Real>::infinity();
+    const Real nan = std::numeric_limits<Real>::quiet_NaN();
+    const Real huge = std::numeric_limits<Real>::max();
+    for (Real x : {Real(1e30L), huge, inf}) {
+        EXPECT_EQ(kDefault.WorldToPixelX(x), kFarPixel);
+        EXPECT_EQ(kDefault.WorldToPixelX(-x), -kFarPixel);
+        EXPECT_EQ(kDefault.WorldToPixelY(x), 279 - kFarPixel);  // above the area
+        EXPECT_EQ(kDefault.WorldToPixelY(-x), kFarPixel);       // below, held without overflow
+    }
+    EXPECT_EQ(kDefault.WorldToPixelX(nan), kFarPixel);
+    // Just beyond what a 32-bit pixel holds.
+    EXPECT_EQ(kDefault.WorldToPixelX(1e8L), kFarPixel);
+    EXPECT_EQ(kDefault.WorldToPixelX(-1e8L), -kFarPixel);
+    // A tall area: H - (-far) would overflow 32 bits.
+    const TGraphMapping tall(DefaultWindowSettings(), 10, 2000000000);
+    EXPECT_EQ(tall.WorldToPixelY(-1e30L), kFarPixel);
+}
+
+TEST(Mapping, EmptyAreaDividesByNothing) {
+    const TGraphMapping empty(DefaultWindowSettings(), 0, 0);
+    EXPECT_EQ(empty.WorldToPixelX(3), 0);
+    EXPECT_EQ(empty.WorldToPixelY(3), 0);
+    EXPECT_EQ(empty.PixelToWorldX(5), -10);
+    EXPECT_EQ(empty.PixelToWorldY(5), -10);
+}
+
+TEST(TickLabel, ThreeSignificantDigits) {
+    const struct {
+        Real value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {0.5L, "0.5"},
+        {-2, "-2"},
+        {360, "360"},
+        {kPi / 6, "0.524"},
+        {1000, "1E3"},
+        {1500, "1.5E3"},
+        {0.00005L, "5E-5"},
+        {1234, "1.23E3"},
+        {0.000123L, "0.000123"},
+        {0.0000123L, "1.23E-5"},
+        {999.6L, "1E3"},
+        {-1500, "-1.5E3"},
+        {1e-10L, "1E-10"},
+        {2.5e20L, "2.5E20"},
+        {0.1L * 3, "0.3"},
+        {-0.0L, "0"},
+        {99.96L, "100"},
+        {12.5L, "12.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatTickLabel(c.value), c.text) << double(c.value);
+}
+
+TEST(GraphColor, Cycle) {
+    EXPECT_EQ(NextGraphColor(kColorRed), kColorBlue);
+    EXPECT_EQ(NextGraphColor(kColorBlue), kColorPurple);
+    EXPECT_EQ(NextGraphColor(kColorPurple), kColorGreen);
+    EXPECT_EQ(NextGraphColor(kColorGreen), kColorBlack);
+    EXPECT_EQ(NextGraphColor(kColorBlack), kColorRed);
+    EXPECT_EQ(NextGraphColor(0x00FFFF), kColorRed);  // yellow is not in the cycle
+    EXPECT_EQ(MakeColor(0x12, 0x34, 0x56), 0x563412u);
+}
+
+TEST(GraphType, Names) {
+    EXPECT_STREQ(GraphTypeName(kCartesianGraph), "Cartesian");
+    EXPECT_STREQ(GraphTypeName(kParametricGraph), "Parametric");
+    EXPECT_STREQ(GraphTypeName(kPolarGraph), "Polar");
+    EXPECT_STREQ(GraphTypeName(3), "");
+    EXPECT_STREQ(GraphTypeName(kAllGraphTypes), "");
+}
+
+TEST(WindowSettings, DefaultsAndRules) {
+    const TWindowSettings d = DefaultWindowSettings();
+    std::string message;
+    EXPECT_TRUE(CheckWindowSettings(d, message));
+    EXPECT_EQ(d.AngScl, 15);
+    EXPECT_EQ(d.ThetaMax, 2 * kPi);
+    EXPECT_EQ(d.GridColor, kColorGray);
+    EXPECT_TRUE(d.GridInDegrees && d.ShowAxes && d.LabelTicks && !d.ShowGrid && !d.DotGraphs);
+
+    const struct {
+        void (*change)(TWindowSettings&);
+        const char* message;
+    } broken[] = {
+        {[](TWindowSettings& s) { s.XMax = s.XMin; }, "XMin must be less than XMax"},
+        {[](TWindowSettings& s) { s.YMin = 11; }, "YMin must be less than YMax"},
+        {[](TWindowSettings& s) { s.XScl = 0; }, "XScl must be greater than zero"},
+        {[](TWindowSettings& s) { s.YScl = -1; }, "YScl must be greater than zero"},
+        {[](TWindowSettings& s) { s.RadScl = 0; }, "RadScl must be greater than zero"},
+        {[](TWindowSettings& s) { s.AngScl = -15; }, "AngScl must be greater than zero"},
+        {[](TWindowSettings& s) { s.LabelEvery = 0; }, "LabelEvery must be at least 1"},
+        {[](TWindowSettings& s) { s.TStep = 0; }, "TStep must not be zero"},
+        {[](TWindowSettings& s) { s.TMax = -1; }, "TMax must not be less than TMin"},
+        {[](TWindowSettings& s) { s.ThetaStep = 0; }, "ThetaStep must not be zero"},
+        {[](TWindowSettings& s) { s.ThetaMax = -1; }, "ThetaMax must not be less than ThetaMin"},
+        {[](TWindowSettings& s) { s.XMin = std::numeric_limits<Real>::quiet_NaN(); },
+         "XMin must be less than XMax"},
+    };
+    for (const auto& b : broken) {
+        TWindowSettings s = d;
+        b.change(s);
+        message.clear();
+        EXPECT_FALSE(CheckWindowSettings(s, message));
+        EXPECT_EQ(message, b.message);
+    }
+    TWindowSettings negative = d;
+    negative.TStep = -0.1L;  // allowed: it draws nothing
+    EXPECT_TRUE(CheckWindowSettings(negative, message));
+}
+
+TEST(GraphInfo, NewGraphDefaults) {
+    const TGraphInfo g;
+    EXPECT_EQ(g.Expr, nullptr);
+    EXPECT_EQ(g.YExpr, nullptr);
+    EXPECT_EQ(g.Color, kColorRed);
+    EXPECT_EQ(g.Reserved, 1);
+    EXPECT_TRUE(g.Visible);
+    EXPECT_EQ(g.ErrorPos, 0);
+    EXPECT_TRUE(g.ErrorText.empty() && g.YText.empty() && !g.ErrorInY);
+}
+
+TEST(GraphInfo, ParseAndCurveCount) {
+    const ExprSettings settings;
+    TGraphInfo g;
+    g.Parse("sin x", kCartesianGraph, settings);
+    ASSERT_NE(g.Expr, nullptr);
+    EXPECT_EQ(g.ErrorPos, -1);
+    EXPECT_TRUE(g.IsDrawable(kCartesianGraph));
+    EXPECT_EQ(g.CurveCount(), 1);
+
+    g.Parse("T+1", kCartesianGraph, settings);  // T is not a Cartesian variable
+    EXPECT_EQ(g.Expr, nullptr);
+    EXPECT_EQ(g.ErrorText, ErrorMessage(ecTNotAllowed));
+    const int32_t pos = g.ErrorPos;
+    g.Parse("   ", kCartesianGraph, settings);  // blank: no error, position kept
+    EXPECT_EQ(g.Expr, nullptr);
+    EXPECT_TRUE(g.ErrorText.empty());
+    EXPECT_EQ(g.ErrorPos, pos);
+
+    TGraphInfo p;
+    p.Parse("(t,2t,3t)", kParametricGraph, settings);  // Y(t) still empty
+    ASSERT_NE(p.Expr, nullptr);
+    EXPECT_EQ(p.YExpr, nullptr);
+    EXPECT_FALSE(p.IsDrawable(kParametricGraph));
+    p.YText = "t";
+    p.Parse("(t,2t,3t)", kParametricGraph, settings);
+    ASSERT_NE(p.YExpr, nullptr);
+    EXPECT_EQ(p.CurveCount(), 1);
+    p.YText = "(1,2)";
+    p.Parse("(t,2t,3t)", kParametricGraph, settings);
+    EXPECT_EQ(p.CurveCount(), 2);
+    p.YText = "x";
+    p.Parse("t", kParametricGraph, settings);
+    EXPECT_TRUE(p.ErrorInY);
+    EXPECT_EQ(p.ErrorText, ErrorMessage(ecXNotAllowed));
+    p.Visible = false;
+    EXPECT_FALSE(p.IsDrawable(kParametricGraph));
+}
+
+}  // namespace
