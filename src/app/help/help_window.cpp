@@ -64,7 +64,7 @@ THelpWindow::THelpWindow(QWidget* parent)
     searchPanel_->setObjectName(QStringLiteral("HelpSearchPanel"));
     auto* searchLayout = new QVBoxLayout(searchPanel_);
     searchLayout->setContentsMargins(0, 0, 0, 0);
-    auto* searchLabel = new QLabel(tr("&Type the first letters of a word:"), searchPanel_);
+    auto* searchLabel = new QLabel(tr("&Type a word to look for:"), searchPanel_);
     searchEdit_ = new QLineEdit(searchPanel_);
     searchEdit_->setObjectName(QStringLiteral("HelpSearchEdit"));
     searchEdit_->setClearButtonEnabled(true);
@@ -190,17 +190,24 @@ void THelpWindow::BuildIndex() {
 }
 
 void THelpWindow::ApplyFilter(const QString& filter) {
+    const QString typed = filter.trimmed();
     QListWidgetItem* firstShown = nullptr;
+    QListWidgetItem* firstPrefix = nullptr;  // an entry that begins with what was typed
     for (int row = 0; row < indexList_->count(); ++row) {
         QListWidgetItem* item = indexList_->item(row);
         const HelpIndexEntry entry{item->text(), item->data(kContextRole).toInt()};
         const bool shown = HelpIndexEntryMatches(entry, filter);
         item->setHidden(!shown);
         if (shown && !firstShown) firstShown = item;
+        if (shown && !firstPrefix && !typed.isEmpty() &&
+            item->text().startsWith(typed, Qt::CaseInsensitive))
+            firstPrefix = item;
     }
-    // Typing selects the first match; an empty filter keeps the user's place.
+    // Typing selects the best match; an empty filter keeps the user's place.
     QListWidgetItem* current = indexList_->currentItem();
-    if (!filter.trimmed().isEmpty() || !current || current->isHidden())
+    if (!typed.isEmpty())
+        indexList_->setCurrentItem(firstPrefix ? firstPrefix : firstShown);
+    else if (!current || current->isHidden())
         indexList_->setCurrentItem(firstShown);
     if (QListWidgetItem* item = indexList_->currentItem()) indexList_->scrollToItem(item);
 }

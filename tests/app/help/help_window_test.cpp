@@ -133,6 +133,8 @@ TEST_F(HelpWindowTest, SearchFilterNarrowsListAndEnterOpensTopic) {
             EXPECT_TRUE(item->text().contains(QStringLiteral("regres"), Qt::CaseInsensitive));
         }
     }
+    ASSERT_NE(index->currentItem(), nullptr);  // an entry that begins with the text wins
+    EXPECT_EQ(index->currentItem()->text(), QStringLiteral("Regression"));
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(window.CurrentContext(), 14);
 
