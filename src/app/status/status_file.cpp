@@ -94,8 +94,14 @@ int CreateTemporary(const fs::path& target, fs::path& tempPath) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder / ("." + target.filename().string() + ".tmp" +
-                             std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        // Appended piece by piece: GCC 12 warns falsely about chained string additions here.
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".tmp";
+        name += std::to_string(::getpid());
+        name += '-';
+        name += std::to_string(++counter);
+        tempPath = folder / name;
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }

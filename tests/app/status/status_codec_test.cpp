@@ -248,7 +248,11 @@ TEST(StatusLongLists, MoreItemsThanOneRecordHoldsAreAllKept) {
 
 TEST(StatusLongLists, MoreListsThanOneSectionCountsAreAllKept) {
     TStatus s;
-    for (int i = 0; i < 65537; ++i) s.Lists.push_back({"L" + std::to_string(i), {}});
+    for (int i = 0; i < 65537; ++i) {
+        std::string name = "L";
+        name += std::to_string(i);
+        s.Lists.push_back({name, {}});
+    }
     s.Lists.back().Items.assign(DataListRecordCapacity(6) + 1, 2);  // and a continuation
     const TStatus back = DecodeStatus(EncodeStatus(s), "f.qvs");
     EXPECT_EQ(back.Lists, s.Lists);

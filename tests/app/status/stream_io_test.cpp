@@ -8,8 +8,11 @@
 namespace {
 
 std::vector<uint8_t> StringBytes(uint16_t n, const std::string& chars, bool zero) {
-    std::vector<uint8_t> b = {static_cast<uint8_t>(n & 0xFF), static_cast<uint8_t>(n >> 8)};
-    b.insert(b.end(), chars.begin(), chars.end());
+    std::vector<uint8_t> b;
+    b.reserve(chars.size() + 3);
+    b.push_back(static_cast<uint8_t>(n & 0xFF));
+    b.push_back(static_cast<uint8_t>(n >> 8));
+    for (char c : chars) b.push_back(static_cast<uint8_t>(c));
     if (zero) b.push_back(0);
     return b;
 }
