@@ -92,10 +92,13 @@ void TExpressionEntryPanel::Arrange() {
 
     const int editHeight = FuncEntryField->sizeHint().height();
     const int editTop = centreY(editHeight);
-    FuncGraphTypeLabel->move(90, centreY(FuncGraphTypeLabel->height()) - 1);
-    FuncEntryField->setGeometry(119, editTop, std::max(20, w - 4 - edge - 119), editHeight);
+    // The fields start at their usual places unless the Visible box needs more room.
+    const int labelLeft = std::max(90, GraphVisibleCheckBox->geometry().right() + 6);
+    FuncGraphTypeLabel->move(labelLeft, centreY(FuncGraphTypeLabel->height()) - 1);
+    const int funcLeft = std::max(119, labelLeft + FuncGraphTypeLabel->width() + 4);
+    FuncEntryField->setGeometry(funcLeft, editTop, std::max(20, w - 4 - edge - funcLeft),
+                                editHeight);
 
-    const int labelLeft = 90;
     ParXLabel->move(labelLeft, centreY(ParXLabel->height()) - 1);
     const int xLeft = labelLeft + ParXLabel->width() + 4;
     const int xWidth = (w - labelLeft - ParXLabel->width() + 1) / 2 - ParXLabel->width();

@@ -22,6 +22,8 @@ class TExpressionEntryPanel : public QFrame {
 
     // As high as an entry field plus 8, but at least as high as the colour button plus 8.
     int StripHeight() const;
+    // Places the controls for the current width and label texts.
+    void Arrange();
 
     TColorButton* GraphColorButton;
     QCheckBox* GraphVisibleCheckBox;
@@ -35,7 +37,4 @@ class TExpressionEntryPanel : public QFrame {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    void Arrange();
 };

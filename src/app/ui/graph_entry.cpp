@@ -196,6 +196,7 @@ void TGraphEntry::SetGraphType(TGraphType t) {
         panel_->FuncGraphTypeLabel->setText(t == kPolarGraph ? QStringLiteral("R(t)=")
                                                              : QStringLiteral("Y(x)="));
         panel_->FuncGraphTypeLabel->adjustSize();
+        panel_->Arrange();
     }
     if (host_->WindowShown())
         (t == kParametricGraph ? panel_->ParXEdit : panel_->FuncEntryField)->setFocus();

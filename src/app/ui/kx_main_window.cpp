@@ -1,5 +1,6 @@
 #include "kx_main_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -9,10 +10,12 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "about_box.h"
 #include "alignable_scroll_bar.h"
+#include "app_resources.h"
 #include "command_line.h"
 #include "data_list.h"
 #include "entry_panel.h"
@@ -38,6 +41,7 @@ constexpr int kMinimumHeight = 88;
 }  // namespace
 
 TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWindow(parent) {
+    InitAppResources();
     setObjectName("KxMainWindow");
     setWindowTitle(QStringLiteral("Quorvane"));
     SetHelpContext(this, 1);

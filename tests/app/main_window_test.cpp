@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+
+#include "entry_panel.h"
+#include "focus_paint_box.h"
+#include "graph_list_box.h"
+#include "kx_main_window.h"
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window = std::make_unique<TKxMainWindow>(QStringList{});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        list = window->findChild<TGraphListBox*>("GraphExpressionListBox");
+        func = window->findChild<QLineEdit*>("FuncEntryField");
+        parX = window->findChild<QLineEdit*>("ParXEdit");
+        parY = window->findChild<QLineEdit*>("ParYEdit");
+        status = window->findChild<QLabel*>("StatusLine");
+        box = window->findChild<TFocusPaintBox*>("GraphPaintBox");
+        ASSERT_TRUE(list && func && parX && parY && status && box);
+    }
+
+    TGraphListModel& Model() { return *window->Entry()->Model(); }
+    // Types the text into the field and presses Enter there.
+    void Enter(QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    TViewBounds Bounds() const { return window->View()->Bounds(); }
+
+    std::unique_ptr<TKxMainWindow> window;
+    TGraphListBox* list = nullptr;
+    QLineEdit *func = nullptr, *parX = nullptr, *parY = nullptr;
+    QLabel* status = nullptr;
+    TFocusPaintBox* box = nullptr;
+};
+
+TEST_F(MainWindow, StartsWithOneBlankCartesianLineAndUntitledTitle) {
+    EXPECT_EQ(window->objectName(), "KxMainWindow");
+    EXPECT_EQ(window->windowTitle(), "Untitled - Quorvane");
+    EXPECT_EQ(Model().Count(), 1);
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_TRUE(window->Menu().Cartesian1->isChecked());
+    EXPECT_FALSE(window->Menu().Save1->isEnabled());
+    EXPECT_EQ(window->View()->GraphPicture().size(), box->size());
+}
+
+TEST_F(MainWindow, EnterOnTheBlankLine) {
+    QTest::keyClick(func, Qt::Key_Return);
+    EXPECT_EQ(Model().Count(), 1) << "nothing typed: no new line";
+    EXPECT_EQ(Model().Graph(0)->Expr, nullptr);
+
+    status->setText("old message");
+    Enter(func, "sin x");
+    ASSERT_EQ(Model().Count(), 2);
+    EXPECT_EQ(Model().Text(0), "sin x");
+    EXPECT_NE(Model().Graph(0)->Expr, nullptr);
+    EXPECT_EQ(Model().Text(1), "");
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_EQ(status->text(), "");
+}
+
+TEST_F(MainWindow, ParseErrorStaysGreyWithTheCaretAtTheError) {
+    Enter(func, "2+*3");
+    ASSERT_EQ(Model().Count(), 2) << "a faulty graph still gets a blank line after it";
+    const TGraphInfo* g = Model().Graph(0);
+    EXPECT_EQ(g->Expr, nullptr);
+    EXPECT_NE(g->ErrorPos, -1);
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_EQ(status->text().toStdString(), g->ErrorText);
+    EXPECT_FALSE(status->text().isEmpty());
+    EXPECT_EQ(func->cursorPosition(), g->ErrorPos);
+    EXPECT_FALSE(func->hasSelectedText());
+
+    // Choosing another line keeps the user on the changed faulty line.
+    func->setText("3+*");
+    list->SetSelectedIndex(1);
+    window->Entry()->GraphExpressionListBoxClick();
+    EXPECT_EQ(list->SelectedIndex(), 0);
+}
+
+TEST_F(MainWindow, ColourCycleAndBackgroundRule) {
+    const char* texts[] = {"1", "2", "3", "4", "5", "6"};
+    std::vector<TColor> colours;
+    for (const char* t : texts) {
+        list->SetSelectedIndex(Model().Count() - 1);
+        window->Entry()->LoadGraphEntry();
+        Enter(func, t);
+        colours.push_back(Model().Graph(Model().Count() - 2)->Color);
+    }
+    EXPECT_EQ(colours, (std::vector<TColor>{kColorRed, kColorBlue, kColorPurple, kColorGreen,
+                                            kColorBlack, kColorRed}));
+
+    // On a blue background the line after a red graph is purple.
+    window->View()->Settings().BackgroundColor = kColorBlue;
+    window->Entry()->SetGraphType(kPolarGraph);
+    Enter(func, "1");
+    EXPECT_EQ(Model().Graph(0)->Color, kColorRed);
+    EXPECT_EQ(Model().Graph(1)->Color, kColorPurple);
+}
+
+TEST_F(MainWindow, DeleteEditsTextCtrlDeleteDeletesTheGraph) {
+    Enter(func, "x");
+    list->SetSelectedIndex(1);
+    window->Entry()->GraphExpressionListBoxClick();
+    Enter(func, "2x");
+    ASSERT_EQ(Model().Count(), 3);
+    list->SetSelectedIndex(0);
+    window->Entry()->GraphExpressionListBoxClick();
+    ASSERT_EQ(func->text(), "x");
+
+    func->setCursorPosition(0);
+    QTest::keyClick(func, Qt::Key_Delete);
+    EXPECT_EQ(func->text(), "") << "plain Delete edits the text";
+    EXPECT_EQ(Model().Count(), 3);
+
+    func->setText("x");
+    QTest::keyClick(func, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_EQ(Model().Count(), 2);
+    EXPECT_EQ(Model().Text(0), "2x");
+    EXPECT_EQ(func->text(), "2x");
+
+    // Delete in an empty field deletes too; clearing a line and Enter as well.
+    func->clear();
+    QTest::keyClick(func, Qt::Key_Delete);
+    EXPECT_EQ(Model().Count(), 1);
+}
+
+TEST_F(MainWindow, TypeSwitchingKeepsEachList) {
+    Enter(func, "x^2");
+    window->Menu().Parametric1->trigger();
+    EXPECT_TRUE(window->Menu().Parametric1->isChecked());
+    EXPECT_FALSE(window->Menu().Cartesian1->isChecked());
+    EXPECT_EQ(Model().Count(), 1);
+    parX->setText("cos t");
+    Enter(parY, "sin t");
+    ASSERT_EQ(Model().Count(), 2);
+    EXPECT_EQ(Model().Graph(0)->YText, "sin t");
+    EXPECT_NE(Model().Graph(0)->YExpr, nullptr);
+
+    window->Menu().Cartesian1->trigger();
+    ASSERT_EQ(Model().Count(), 2);
+    EXPECT_EQ(Model().Text(0), "x^2");
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    EXPECT_EQ(window->Entry()->CurrentGraphColor(), kColorBlue);
+
+    window->Menu().Polar1->trigger();
+    EXPECT_EQ(window->findChild<QLabel*>("FuncGraphTypeLabel")->text(), "R(t)=");
+    window->Menu().Parametric1->trigger();
+    ASSERT_EQ(Model().Count(), 2);
+    EXPECT_EQ(Model().Text(0), "cos t");
+}
+
+TEST_F(MainWindow, ZoomAndAutomaticWindows) {
+    QTest::mouseClick(window->findChild<QWidget*>("ZoomInButton"), Qt::LeftButton);
+    EXPECT_EQ(Bounds(), (TViewBounds{-6, -6, 6, 6}));
+    window->Menu().DefaultWindowSettings1->trigger();
+    QTest::mouseClick(window->findChild<QWidget*>("ZoomOutButton"), Qt::LeftButton);
+    EXPECT_EQ(Bounds(), (TViewBounds{-14, -14, 14, 14}));
+
+    window->Menu().Trigonometric2->trigger();
+    EXPECT_NEAR(double(Bounds().XMax), 6.2832, 1e-4);
+    EXPECT_NEAR(double(window->View()->Settings().XScl), 0.5236, 1e-4);
+
+    window->Menu().DefaultWindowSettings1->trigger();
+    window->Menu().Proportional1->trigger();
+    const Real expected = Real(box->width()) / box->height() * 20;
+    EXPECT_NEAR(double(Bounds().XMax - Bounds().XMin), double(expected), 1e-9);
+    EXPECT_FALSE(window->Menu().FittoScatterplots1->isEnabled());
+}
+
+TEST_F(MainWindow, ZoomBoxDraggedBackwardsAndRefusedWhenFlat) {
+    window->View()->SetMouseMode(TMouseMode::ZoomBox);
+    const int w = box->width(), h = box->height();
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(3 * w / 4, 3 * h / 4));
+    QTest::mouseMove(box, QPoint(w / 2, h / 2));
+    EXPECT_TRUE(window->View()->ZoomRectShown());
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(w / 4, h / 4));
+    EXPECT_FALSE(window->View()->ZoomRectShown());
+    EXPECT_EQ(window->View()->GetMouseMode(), TMouseMode::Arrow);
+    TViewBounds expected;
+    ASSERT_TRUE(ZoomBoxWindow(TViewBounds{}, w, h, w / 4, h / 4, 3 * w / 4, 3 * h / 4, expected));
+    EXPECT_EQ(Bounds(), expected);
+
+    window->View()->SetMouseMode(TMouseMode::ZoomBox);
+    const TViewBounds before = Bounds();
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(10, 40));
+    EXPECT_EQ(Bounds(), before);
+}
+
+TEST_F(MainWindow, ArrowKeysScrollTheView) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(Bounds(), ScrolledByKey(TViewBounds{}, TScrollKey::Right));
+}
+
+TEST_F(MainWindow, DisplayItemsFlipTheirCaptions) {
+    EXPECT_EQ(window->Menu().GridMenuItem->text(), "Show &Grid");
+    window->Menu().GridMenuItem->trigger();
+    EXPECT_EQ(window->Menu().GridMenuItem->text(), "Hide &Grid");
+    window->Menu().ToolbarMenuItem->trigger();
+    EXPECT_EQ(window->Menu().ToolbarMenuItem->text(), "&Show Toolbar");
+}
+
+TEST(MainWindowFiles, RecentFilesFollowExitAndAreWrittenBack) {
+    {
+        QSettings s;
+        s.remove("File History");
+        s.setValue("File History/File1", "/tmp/one.qvs");
+        s.setValue("File History/File3", "/tmp/three.qvs");
+    }
+    {
+        TKxMainWindow window(QStringList{});
+        QStringList captions;
+        bool afterExit = false;
+        for (QAction* a : window.Menu().File1->actions()) {
+            if (afterExit && !a->isSeparator()) captions << a->text();
+            if (a == window.Menu().Exit1) afterExit = true;
+        }
+        EXPECT_EQ(captions, (QStringList{"&1 /tmp/one.qvs", "&2 /tmp/three.qvs"}));
+    }
+    QSettings s;
+    EXPECT_EQ(s.value("File History/File2").toString(), "/tmp/three.qvs");
+    EXPECT_FALSE(s.contains("File History/File3"));
+
+    s.remove("File History");
+    TKxMainWindow empty(QStringList{});
+    EXPECT_EQ(empty.Menu().File1->actions().last(), empty.Menu().Exit1)
+        << "no separator without recent files";
+}
+
+}  // namespace
