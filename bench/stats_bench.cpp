@@ -26,12 +26,13 @@ const char* const kModelNames[kRegressionTypeCount] = {"linear",  "quadratic",  
 struct Data {
     TDataList* x;
     TDataList* y;
-    std::string text;  // kRecords numbers, two per line
+    std::string text;      // kRecords numbers of 9 significant digits, two per line
+    std::string longText;  // the same count with 20 significant digits
 };
 
 Data& SharedData() {
     static Data data = [] {
-        Data d{NewDataList("BenchX"), NewDataList("BenchY"), {}};
+        Data d{NewDataList("BenchX"), NewDataList("BenchY"), {}, {}};
         std::mt19937_64 gen(1);
         std::uniform_real_distribution<double> ux(0.01, 10), noise(0.9, 1.1);
         for (int i = 0; i < kRecords; ++i) {
@@ -39,11 +40,17 @@ Data& SharedData() {
             d.x->Add(x);
             d.y->Add(std::exp(0.3L * x) * noise(gen));  // positive, for the logarithmic models
         }
-        char buf[32];
+        char buf[64];
         d.text.reserve(static_cast<size_t>(kRecords) * 11);
         for (int i = 0; i < kRecords; ++i) {
             std::snprintf(buf, sizeof buf, "%.6f%c", ux(gen) * 100, i % 2 ? '\n' : ',');
             d.text += buf;
+        }
+        d.longText.reserve(static_cast<size_t>(kRecords) * 27);
+        for (int i = 0; i < kRecords; ++i) {
+            std::snprintf(buf, sizeof buf, "%.19Le%c", static_cast<long double>(ux(gen)) * 100,
+                          i % 2 ? '\n' : ',');
+            d.longText += buf;
         }
         return d;
     }();
@@ -62,8 +69,12 @@ void BM_Fit(benchmark::State& state, TRegressionType type) {
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+const std::string& Text(const benchmark::State& state) {
+    return state.range(0) == 0 ? SharedData().text : SharedData().longText;
+}
+
 void BM_Reader(benchmark::State& state) {
-    Data& d = SharedData();
+    const std::string& text = Text(state);
     TDataList* a = NewDataList("ReadA");
     TDataList* b = NewDataList("ReadB");
     for (auto _ : state) {
@@ -72,26 +83,29 @@ void BM_Reader(benchmark::State& state) {
         TDelimitedTextReader reader = TDelimitedTextReader::MultipleLists({a, b});
         // The same 64 KiB blocks that the file import reads.
         constexpr size_t kBlock = 1 << 16;
-        for (size_t at = 0; at < d.text.size(); at += kBlock)
-            reader.Feed(d.text.data() + at, std::min(kBlock, d.text.size() - at));
-        if (!reader.Finish() || a->Count() + b->Count() != kRecords) state.SkipWithError("read");
+        for (size_t at = 0; at < text.size(); at += kBlock)
+            reader.Feed(text.data() + at, std::min(kBlock, text.size() - at));
+        if (!reader.Finish() || a->Count() + b->Count() != kRecords) {
+            state.SkipWithError("read");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
     DeleteDataList(a);
     DeleteDataList(b);
 }
 
 // What any reader of these numbers must at least do: convert each one.
 void BM_StrtoldBaseline(benchmark::State& state) {
-    Data& d = SharedData();
+    const std::string& text = Text(state);
     std::vector<long double> a, b;
     a.reserve(kRecords / 2);
     b.reserve(kRecords / 2);
     for (auto _ : state) {
         a.clear();
         b.clear();
-        const char* p = d.text.c_str();
+        const char* p = text.c_str();
         char* end = nullptr;
         for (int i = 0; i < kRecords; ++i) {
             const long double v = std::strtold(p, &end);
@@ -102,7 +116,7 @@ void BM_StrtoldBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(b.data());
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(d.text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -110,20 +124,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                perItem_[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / static_cast<double>(run.iterations);
+                time_[run.benchmark_name()] = run.GetAdjustedRealTime();  // per iteration
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatio() const {
-        const auto reader = perItem_.find("BM_Reader");
-        const auto base = perItem_.find("BM_StrtoldBaseline");
-        if (reader == perItem_.end() || base == perItem_.end()) return;
-        std::printf("\nreader / strtold baseline: %.2f (goal: at most 2)\n",
-                    reader->second / base->second);
+    void PrintRatios() const {
+        std::printf("\n");
+        for (const char* arg : {"/0", "/1"}) {
+            const auto reader = time_.find(std::string("BM_Reader") + arg);
+            const auto base = time_.find(std::string("BM_StrtoldBaseline") + arg);
+            if (reader == time_.end() || base == time_.end()) continue;
+            std::printf("reader / strtold baseline, %s: %.2f (goal: at most 2)\n",
+                        arg[1] == '0' ? "9 digits" : "20 digits", reader->second / base->second);
+        }
     }
 
   private:
-    std::map<std::string, double> perItem_;
+    std::map<std::string, double> time_;
 };
 
 }  // namespace
@@ -133,13 +149,19 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_Fit/") + kModelNames[t]).c_str(), BM_Fit,
                                      static_cast<TRegressionType>(t))
             ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Reader", BM_Reader)->Unit(benchmark::kMillisecond);
+    // Argument 0: numbers of 9 significant digits; 1: 20 digits, beyond the exact fast path.
+    benchmark::RegisterBenchmark("BM_Reader", BM_Reader)
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_StrtoldBaseline", BM_StrtoldBaseline)
+        ->Arg(0)
+        ->Arg(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
+    reporter.PrintRatios();
     DeleteAllDataLists();
     benchmark::Shutdown();
     return 0;

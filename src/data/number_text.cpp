@@ -101,10 +101,20 @@ bool ParseNumberText(std::string_view s, Real& value) {
         return true;
     }
 
-    const std::string copy(s);
+    // strtold needs a terminated copy; numbers of ordinary length need no heap for it.
+    char small[96];
+    std::string large;
+    const char* text = small;
+    if (s.size() < sizeof small) {
+        s.copy(small, s.size());
+        small[s.size()] = '\0';
+    } else {
+        large.assign(s);
+        text = large.c_str();
+    }
     char* end = nullptr;
-    const Real r = strtold_l(copy.c_str(), &end, CLocale());
-    if (end != copy.c_str() + copy.size() || !std::isfinite(r)) return false;
+    const Real r = strtold_l(text, &end, CLocale());
+    if (end != text + s.size() || !std::isfinite(r)) return false;
     value = r;
     return true;
 }
