@@ -85,7 +85,7 @@ void CheckFileSize(TByteReader& b, size_t actual) {
     const uint64_t low = b.ReadLong();
     const uint64_t recorded = low | (uint64_t{b.ReadLong()} << 32);
     if (recorded != actual)
-        throw EStatusFileDamaged("Error reading file", "the file is incomplete");
+        throw EStatusFileDamaged("Error reading file", "the file is incomplete or damaged");
 }
 
 void ReadSections(TByteReader& in, size_t fileSize, TStatus& s) {
