@@ -1,6 +1,7 @@
 // Small helpers of the widget tests: finding children by objectName and waiting for activation.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -24,4 +25,10 @@ inline void ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+// Clicks near the left end, where check boxes and radio buttons have their indicator: a button
+// stretched by its layout does not react to clicks beyond its caption.
+inline void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
