@@ -22,8 +22,10 @@ std::string Slurp(const std::string& path) {
     return s.str();
 }
 
+// Named after the running test: ctest runs the tests of this file in parallel.
 std::string Temp(const std::string& name) {
-    return ::testing::TempDir() + "qv_regress_" + name;
+    return ::testing::TempDir() + "qv_regress_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
 }
 
 std::string WriteFile(const std::string& name, const std::string& text) {
