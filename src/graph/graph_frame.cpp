@@ -43,6 +43,7 @@ bool Labelled(const TWindowSettings& s, Real n) {
 // spacing is too small to change the position, which would otherwise never end.
 constexpr int kMaxExtraSteps = 8;
 constexpr int kMaxPolarSteps = 100000;
+constexpr Real kMinSkippedCircles = 1000;
 
 }  // namespace
 
@@ -116,7 +117,8 @@ Real FirstVisibleRadius(const TFrameContext& f, Real r0) {
         std::max((s.XMax - s.XMin) * 64 * f.K / f.W, (s.YMax - s.YMin) * 4 * f.K / f.H);
     const Real nearest = std::sqrt(nx * nx + ny * ny) - margin;
     const Real skip = std::floor((nearest - r0) / s.RadScl) - 1;
-    return skip > 0 ? r0 + skip * s.RadScl : r0;
+    // A few hidden circles cost nothing; only long runs of them are jumped over.
+    return skip >= kMinSkippedCircles ? r0 + skip * s.RadScl : r0;
 }
 
 }  // namespace
@@ -165,11 +167,17 @@ void DrawPolarFrame(TKxDraw& surface, const TFrameContext& f, bool grid) {
     }
 
     if (grid) {
-        const Real a = s.GridInDegrees ? s.AngScl * kPi / 180 : s.AngScl;
+        // Stepping in the unit AngScl is given in keeps whole degrees exact, so 15 degrees
+        // gives 24 spokes; a last step that falls short of a full turn only by rounding would
+        // repeat the first spoke and is left out.
+        const Real turn = s.GridInDegrees ? 360 : 2 * kPi;
+        const Real toRadians = s.GridInDegrees ? kPi / 180 : 1;
+        const Real a = s.AngScl;
         int steps = kMaxPolarSteps;
-        for (Real theta = 0; theta < 2 * kPi && steps-- > 0;) {
-            Line(surface, f.X0, f.Y0, m.WorldToPixelX(outer * std::cos(theta)),
-                 m.WorldToPixelY(outer * std::sin(theta)));
+        for (Real theta = 0; theta < turn - a * 1e-9L && steps-- > 0;) {
+            const Real phi = theta * toRadians;
+            Line(surface, f.X0, f.Y0, m.WorldToPixelX(outer * std::cos(phi)),
+                 m.WorldToPixelY(outer * std::sin(phi)));
             const Real next = theta + a;
             if (!(next > theta)) break;
             theta = next;

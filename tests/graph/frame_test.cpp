@@ -14,15 +14,14 @@ namespace {
 constexpr int kW = 557, kH = 279;
 
 struct Picture {
-    explicit Picture(const TWindowSettings& s, int w = kW, int h = kH)
-        : image(BlankImage(w, h)) {
+    explicit Picture(const TWindowSettings& s, int w = kW, int h = kH) : image(BlankImage(w, h)) {
         RecordingDraw d(image);
         RenderGraph({}, {}, d, w, h, false, s, true);
         ops = d.ops;
     }
     size_t Count(DrawOp::Kind kind) const {
-        return static_cast<size_t>(
-            std::count_if(ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
+        return static_cast<size_t>(std::count_if(
+            ops.begin(), ops.end(), [kind](const DrawOp& o) { return o.kind == kind; }));
     }
     std::vector<std::string> Texts() const {
         std::vector<std::string> t;
@@ -66,13 +65,13 @@ TEST(CartesianFrame, TickVisitsAndLabels) {
     // y-axis, vertically centred on its tick at row 126.
     RecordingDraw metrics(const_cast<QImage&>(p.image));
     const int w = metrics.TextWidth("-10"), h = metrics.TextHeight("-10");
-    const DrawOp& first = *std::find_if(p.ops.begin(), p.ops.end(),
-                                        [](const DrawOp& o) { return o.text == "-10"; });
+    const DrawOp& first =
+        *std::find_if(p.ops.begin(), p.ops.end(), [](const DrawOp& o) { return o.text == "-10"; });
     EXPECT_EQ(first.x, 0 - w / 2);
     EXPECT_EQ(first.y, 140 - 5 - h - 1);
     const TGraphMapping m(DefaultWindowSettings(), kW, kH);
-    const auto one = std::find_if(p.ops.rbegin(), p.ops.rend(),
-                                  [](const DrawOp& o) { return o.text == "1"; });
+    const auto one =
+        std::find_if(p.ops.rbegin(), p.ops.rend(), [](const DrawOp& o) { return o.text == "1"; });
     ASSERT_NE(one, p.ops.rend());
     EXPECT_EQ(one->x, 278 + 5 + metrics.TextWidth("0"));
     EXPECT_EQ(one->y, m.WorldToPixelY(1) - h / 2);

@@ -14,7 +14,9 @@
 
 namespace {
 
-bool Dark(const QImage& image, int x, int y) { return PixelColor(image, x, y) == kColorBlack; }
+bool Dark(const QImage& image, int x, int y) {
+    return PixelColor(image, x, y) == kColorBlack;
+}
 
 TEST(GraphFont, DejaVuSansAtPixelSizes) {
     const QFontInfo info(GraphFont());
@@ -69,7 +71,7 @@ TEST(KxDraw, PixelsRectanglesAndFills) {
         d.SetBrushColor(kColorBlue);
         d.FillRect(2, 2, 5, 4);  // right and bottom excluded
         d.SetBrushStyle(TBrushStyle::Clear);
-        d.Rectangle(10, 10, 15, 14);  // outline over 10..14 x 10..13
+        d.Rectangle(10, 10, 15, 14);                        // outline over 10..14 x 10..13
         d.Rectangle(-kFarPixel, -kFarPixel, kFarPixel, 8);  // only its bottom edge shows
     }
     EXPECT_EQ(PixelColor(image, 0, 0), kColorRed);

@@ -96,7 +96,7 @@ TEST(Cartesian, ListDrawsOneCurvePerItem) {
     const Plot p(*g, Settings(kCartesianGraph));
     EXPECT_EQ(p.Count(DrawOp::Line), 3u * kW);
     EXPECT_EQ(p.Count(DrawOp::Move), 3u * kW);  // several curves: every segment moves first
-    for (int row : {126, 112, 98}) {  // rows of y = 1, 2, 3
+    for (int row : {126, 112, 98}) {            // rows of y = 1, 2, 3
         for (int x = 0; x < kW - 1; ++x) EXPECT_EQ(PixelColor(p.image, x, row), kColorBlue) << x;
     }
     EXPECT_EQ(PixelColor(p.image, 10, 127), kColorWhite);
