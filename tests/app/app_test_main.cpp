@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
+    // Test discovery runs the binary without the ctest environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Velnoria"));

@@ -4,10 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QTest>
 
+#include "about_box.h"
 #include "entry_panel.h"
+#include "expression_evaluator.h"
+#include "messages.h"
 #include "focus_paint_box.h"
 #include "graph_list_box.h"
 #include "kx_main_window.h"
@@ -205,12 +210,85 @@ TEST_F(MainWindow, ArrowKeysScrollTheView) {
     EXPECT_EQ(Bounds(), ScrolledByKey(TViewBounds{}, TScrollKey::Right));
 }
 
+TEST_F(MainWindow, ScrollBarShiftsByAtMostOneWindowAndReturnsToTheMiddle) {
+    auto* bar = window->findChild<QScrollBar*>("HorzGraphScrollBar");
+    ASSERT_NE(bar, nullptr);
+    window->View()->GraphScrollBarScroll(bar, 50, false);
+    EXPECT_EQ(Bounds(), (TViewBounds{0, -10, 20, 10}));
+    window->View()->GraphScrollBarScroll(bar, 100, true);
+    EXPECT_EQ(Bounds(), (TViewBounds{10, -10, 30, 10}));
+    EXPECT_EQ(bar->value(), 0);
+    // The next movement starts from the shifted window.
+    bar->setValue(-100);
+    EXPECT_EQ(Bounds(), (TViewBounds{-10, -10, 10, 10}));
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(MainWindow, HandToolFollowsTheMouse) {
+    window->View()->SetMouseMode(TMouseMode::Scroll);
+    const int w = box->width();
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(w / 2, 50));
+    QTest::mouseMove(box, QPoint(w / 4, 50));
+    QTest::mouseMove(box, QPoint(0, 50));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(0, 50));
+    const double shift = 20.0 * (w / 2) / w;  // half the width, in whole pixels
+    EXPECT_NEAR(double(Bounds().XMin), -10 + shift, 1e-12);
+    EXPECT_NEAR(double(Bounds().XMax), 10 + shift, 1e-12);
+    EXPECT_EQ(window->View()->GetMouseMode(), TMouseMode::Scroll);
+}
+
+TEST_F(MainWindow, EvaluatorIsShownAndF6GoesBack) {
+    TExpressionEvaluator evaluator(window.get());
+    EXPECT_FALSE(window->Menu().ShowExpressionEvaluator1->isEnabled());
+    window->SetExpressionEvaluator(&evaluator);
+    window->Menu().ShowExpressionEvaluator1->trigger();
+    EXPECT_TRUE(evaluator.isVisible());
+    evaluator.OnActivationChanged(true);
+    EXPECT_TRUE(window->Menu().ShowExpressionEvaluator1->shortcut().isEmpty());
+    evaluator.OnActivationChanged(false);
+    EXPECT_EQ(window->Menu().ShowExpressionEvaluator1->shortcut(), QKeySequence(Qt::Key_F6));
+    evaluator.ReturnHook();
+    EXPECT_EQ(QApplication::focusWidget(), func);
+}
+
+TEST_F(MainWindow, AboutBoxLinksOpenTheirAddress) {
+    TAboutBox about(window.get());
+    QUrl opened;
+    about.OpenAddress = [&](const QUrl& url) { opened = url; };
+    QTest::mouseClick(about.MailLink, Qt::LeftButton);
+    EXPECT_EQ(opened, QUrl(about.MailLink->toolTip()));
+    EXPECT_EQ(opened.scheme(), "mailto");
+    EXPECT_EQ(about.Version->text(), "Verson 1.0");
+}
+
 TEST_F(MainWindow, DisplayItemsFlipTheirCaptions) {
     EXPECT_EQ(window->Menu().GridMenuItem->text(), "Show &Grid");
     window->Menu().GridMenuItem->trigger();
     EXPECT_EQ(window->Menu().GridMenuItem->text(), "Hide &Grid");
     window->Menu().ToolbarMenuItem->trigger();
     EXPECT_EQ(window->Menu().ToolbarMenuItem->text(), "&Show Toolbar");
+}
+
+TEST(MainWindowFiles, CommandLineKeepsTheLastExistingFile) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.qvs"), b = dir.filePath("b.qvs");
+    for (const QString& f : {a, b}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList messages;
+    SetMessageHook([&](const QString& caption, const QString& text) {
+        messages << caption + ": " + text;
+        return QMessageBox::Ok;
+    });
+    TKxMainWindow window(QStringList{a, "foo", b});
+    SetMessageHook(nullptr);
+    EXPECT_EQ(
+        messages,
+        QStringList{"Error: Invalid command-line option: File \"foo\" does not exist \"foo\""});
+    EXPECT_EQ(window.CommandLineFile(), b);
+    // Reading status files comes with the file commands; until then no file is current.
+    EXPECT_EQ(window.windowTitle(), "Untitled - Quorvane");
 }
 
 TEST(MainWindowFiles, RecentFilesFollowExitAndAreWrittenBack) {

@@ -321,6 +321,15 @@ void TKxMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+void TKxMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    // Showing the window resized and redrew it; that is not a change of the user's work.
+    view_->SetStatusChanged(false);
+    FocusEntryField();
+}
+
 int TKxMainWindow::FocusedHelpContext() const {
     for (const QObject* o = focusWidget(); o != nullptr; o = o->parent())
         if (const int context = HelpContextOf(o)) return context;

@@ -71,6 +71,7 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -110,4 +111,5 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     std::unique_ptr<TRowNumbersDataList> rowNumbers_;
     QString currentFile_;
     QString commandLineFile_;
+    bool shownOnce_ = false;
 };
