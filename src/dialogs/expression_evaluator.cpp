@@ -85,7 +85,7 @@ bool TExpressionEvaluator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (FormKeyDown(key)) return true;
-        if (watched == EditBox && EditBoxKeyDown(key)) return true;
+        if (watched == EditBox && (EditBoxKeyPress(key) || EditBoxKeyDown(key))) return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -110,13 +110,15 @@ bool TExpressionEvaluator::FormKeyDown(QKeyEvent* event) {
     }
 }
 
+bool TExpressionEvaluator::EditBoxKeyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) return false;
+    EvaluateEntry();
+    return true;
+}
+
 bool TExpressionEvaluator::EditBoxKeyDown(QKeyEvent* event) {
     const int count = ListBox->count();
     switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            EvaluateEntry();
-            return true;
         case Qt::Key_Up:
         case Qt::Key_Down: {
             const int selected = SelectedIndex();

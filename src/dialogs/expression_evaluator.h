@@ -52,8 +52,10 @@ class TExpressionEvaluator : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
-    bool FormKeyDown(QKeyEvent* event);
-    bool EditBoxKeyDown(QKeyEvent* event);
+    // Each answers true when it consumed the key.
+    bool FormKeyDown(QKeyEvent* event);      // Esc, F6, F1
+    bool EditBoxKeyPress(QKeyEvent* event);  // Enter
+    bool EditBoxKeyDown(QKeyEvent* event);   // Up, Down, Delete
     int SelectedIndex() const;
     void SelectLine(int index);
     void ClearSelection();

@@ -1,6 +1,8 @@
 // TGraphParametersDlg: validation messages and focus, the point-count confirmation, fill and read.
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "expr_settings.h"
 #include "graph_parameters_dlg.h"
@@ -174,6 +176,39 @@ TEST_F(TValuesDlgTest, HintsOfTheFields) {
         EXPECT_EQ(Child<QLabel>(&dlg, "StatusLine")->text(), hint) << name;
     }
     EXPECT_EQ(dlg.windowTitle(), "T-Values");
+}
+
+// The real question box: Help opens the help context and asks again; Yes accepts.
+TEST(TValuesDlgModal, TheQuestionBoxOffersHelpAndAsksAgain) {
+    ApplyExprSettings({false, -1});
+    TGraphParametersDlg dlg;
+    std::vector<int> help;
+    dlg.HelpHook = [&](int c) { help.push_back(c); };
+    TWindowSettings s;
+    s.TMax = 1000;
+    s.TStep = 0.125L;
+    QStringList answered;
+    bool okClicked = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == &dlg && !okClicked) {
+            okClicked = true;
+            QTimer::singleShot(0, [&] { Click(dlg.findChild<QPushButton*>("OKBtn")); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            const auto button = answered.isEmpty() ? QMessageBox::Help : QMessageBox::Yes;
+            answered << box->text();
+            if (QAbstractButton* b = box->button(button))
+                QTimer::singleShot(0, b, [b] { b->click(); });
+        }
+    });
+    timer.start(20);
+    EXPECT_TRUE(dlg.Edit(s));
+    ASSERT_EQ(answered.size(), 2);
+    EXPECT_TRUE(answered[0].startsWith("With the T-Values you specified for Parametric graphs"));
+    EXPECT_EQ(answered[0], answered[1]);
+    EXPECT_EQ(help, std::vector<int>{9});
+    EXPECT_EQ(s.TMax, 1000);
 }
 
 }  // namespace

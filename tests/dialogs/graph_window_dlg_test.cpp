@@ -284,7 +284,8 @@ TEST_F(GraphWindowDlgTest, HelpButtonAndF1) {
     dlg.HelpHook = [&](int c) { contexts.push_back(c); };
     Click(Child<QPushButton>(&dlg, "HelpBtn"));
     QTest::keyClick(Field("XMinEdit"), Qt::Key_F1);
-    EXPECT_EQ(contexts, (std::vector<int>{7, 7}));
+    QTest::keyClick(Child<QMenu>(&dlg, "AutoSettingsPopup"), Qt::Key_F1);
+    EXPECT_EQ(contexts, (std::vector<int>{7, 7, 6}));
 }
 
 TEST_F(GraphWindowDlgTest, ColourButtonsOfferTheirColourAndTakeTheChosenOne) {
