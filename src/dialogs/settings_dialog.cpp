@@ -29,6 +29,14 @@ TSettingsDialog::TSettingsDialog(int helpContext, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+TSettingsDialog::~TSettingsDialog() = default;
+
+void TSettingsDialog::SetContents(QLayout* contents) {
+    // Made after the dialog's own controls, so that they come last in the tab order.
     OKBtn = new QPushButton(QStringLiteral("Ok"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setStatusTip(QStringLiteral("Close the dialog box and accept changes"));
@@ -47,14 +55,6 @@ TSettingsDialog::TSettingsDialog(int helpContext, QWidget* parent)
     connect(OKBtn, &QPushButton::clicked, this, &TSettingsDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &TSettingsDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, &TSettingsDialog::HelpBtnClick);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { FocusChanged(now); });
-}
-
-TSettingsDialog::~TSettingsDialog() = default;
-
-void TSettingsDialog::SetContents(QLayout* contents) {
-    contents_ = contents;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);
@@ -77,7 +77,7 @@ TNumberEdit* TSettingsDialog::NewNumberField(const char* name, const QString& hi
 }
 
 void TSettingsDialog::FocusChanged(QWidget* now) {
-    if (!now || now == this || !isAncestorOf(now)) return;
+    if (!StatusLine || !now || now == this || !isAncestorOf(now)) return;
     // Parts of compound controls (the edit inside a spin field) stand for their control.
     QWidget* control = now;
     while (control->parentWidget() != this && control->parentWidget() &&

@@ -42,7 +42,8 @@ class TSettingsDialog : public QDialog {
   protected:
     // The check made when OK is pressed; true lets the dialog close.
     virtual bool FormCloseQuery() { return true; }
-    // Puts the dialog's own controls above the buttons and the status line.
+    // Puts the dialog's own controls above the buttons and the status line, which it makes.
+    // Every dialog calls it once in its constructor, after making its own controls.
     void SetContents(QLayout* contents);
     // A number field with the dialogs' conversion and the invalid-entry colour.
     TNumberEdit* NewNumberField(const char* name, const QString& hint);
@@ -56,10 +57,10 @@ class TSettingsDialog : public QDialog {
     bool Confirm(const QString& message, int helpContext);
     void keyPressEvent(QKeyEvent* event) override;
 
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QPushButton* HelpBtn;
-    QLabel* StatusLine;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QLabel* StatusLine = nullptr;
 
   private:
     void FocusChanged(QWidget* now);
@@ -67,5 +68,4 @@ class TSettingsDialog : public QDialog {
 
     int helpContext_;
     bool buttonsShowHints_ = true;
-    QLayout* contents_ = nullptr;
 };

@@ -166,6 +166,8 @@ TEST_F(TValuesDlgTest, FillAndReadTheSixValues) {
 }
 
 TEST_F(TValuesDlgTest, HintsOfTheFields) {
+    EXPECT_EQ(QApplication::focusWidget(), Field("TMinEdit")) << "the buttons come last";
+    EXPECT_EQ(Child<QLabel>(&dlg, "StatusLine")->text(), "Smallest value of T to evaluate");
     const std::pair<const char*, const char*> cases[] = {
         {"TMinEdit", "Smallest value of T to evaluate"},
         {"ThetaMaxEdit", "Largest value of T to evaluate"},
