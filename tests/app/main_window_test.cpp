@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "about_box.h"
+#include "color_button.h"
 #include "entry_panel.h"
 #include "expression_evaluator.h"
 #include "messages.h"
@@ -259,6 +261,36 @@ TEST_F(MainWindow, AboutBoxLinksOpenTheirAddress) {
     EXPECT_EQ(opened, QUrl(about.MailLink->toolTip()));
     EXPECT_EQ(opened.scheme(), "mailto");
     EXPECT_EQ(about.Version->text(), "Verson 1.0");
+}
+
+TEST_F(MainWindow, VisibleAndColourOfAGraph) {
+    Enter(func, "x");
+    window->Menu().Visible1->trigger();
+    EXPECT_FALSE(Model().Graph(0)->Visible);
+    EXPECT_FALSE(window->Menu().Visible1->isChecked());
+    EXPECT_FALSE(window->findChild<QCheckBox*>("GraphVisibleCheckBox")->isChecked());
+
+    // Only recolouring the blank last line draws nothing new.
+    list->SetSelectedIndex(1);
+    window->Entry()->GraphExpressionListBoxClick();
+    auto* button = window->findChild<TColorButton*>("GraphColorButton");
+    button->SetColorChooser(
+        [](uint32_t, QWidget*) { return std::optional<uint32_t>(kColorGreen); });
+    window->View()->SetStatusChanged(false);
+    window->Entry()->GraphColorButtonClick();
+    EXPECT_EQ(Model().Graph(1)->Color, kColorGreen);
+    EXPECT_FALSE(window->View()->StatusChanged());
+}
+
+TEST_F(MainWindow, GraphEquationEntersANewCartesianGraph) {
+    Enter(func, "x");
+    window->Entry()->SetGraphType(kParametricGraph);
+    window->GraphEquation("2x+1");
+    EXPECT_EQ(window->Entry()->GraphType(), kCartesianGraph);
+    ASSERT_EQ(Model().Count(), 3);
+    EXPECT_EQ(Model().Text(0), "x");
+    EXPECT_EQ(Model().Text(1), "2x+1");
+    EXPECT_NE(Model().Graph(1)->Expr, nullptr);
 }
 
 TEST_F(MainWindow, DisplayItemsFlipTheirCaptions) {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -52,8 +53,15 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     menu_ = BuildMainMenu(menuBar(), this);
     model_ = new TGraphListModel(this);
     listBox_ = new TGraphListBox(model_, [this] { return int(entry_->GraphType()); });
-    bottomNotebook_->widget(0)->layout()->addWidget(listBox_);
-    bottomNotebook_->widget(0)->layout()->addWidget(entryPanel_);
+    // The list shows whole lines only; what is left of the entry area stays empty.
+    const int frame = 2 * listBox_->frameWidth();
+    const int lines =
+        (kBottomNotebookHeight - entryPanel_->StripHeight() - frame) / TGraphListBox::kItemHeight;
+    listBox_->setFixedHeight(std::max(1, lines) * TGraphListBox::kItemHeight + frame);
+    auto* page = static_cast<QVBoxLayout*>(bottomNotebook_->widget(0)->layout());
+    page->addWidget(listBox_);
+    page->addStretch(1);
+    page->addWidget(entryPanel_);
     entry_ = new TGraphEntry(this, model_, listBox_, entryPanel_, this);
     view_ = new TGraphView(this, paintBox_, horzBar_, vertBar_, toolbar_, this);
     ConnectMenu();
@@ -311,7 +319,11 @@ void TKxMainWindow::TopicSearch1Click() {
 }
 
 void TKxMainWindow::About1Click() {
-    if (about_) about_->exec();
+    if (!about_) return;
+    about_->adjustSize();
+    if (const QScreen* screen = this->screen())
+        about_->move(screen->availableGeometry().center() - about_->rect().center());
+    about_->exec();
 }
 
 void TKxMainWindow::closeEvent(QCloseEvent* event) {
