@@ -143,6 +143,30 @@ TEST_F(MainWindow, DeleteEditsTextCtrlDeleteDeletesTheGraph) {
     EXPECT_EQ(Model().Count(), 1);
 }
 
+TEST_F(MainWindow, UpDownAndTypingIntoTheList) {
+    Enter(func, "x");
+    QTest::keyClick(func, Qt::Key_Down);
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    QTest::keyClick(func, Qt::Key_Down);
+    EXPECT_EQ(list->SelectedIndex(), 1) << "nothing below the last line";
+    QTest::keyClick(func, Qt::Key_Up);
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_EQ(func->text(), "x");
+    QTest::keyClick(func, Qt::Key_Up);
+    EXPECT_EQ(list->SelectedIndex(), 0);
+
+    // A parametric graph whose Y(t) failed takes typed letters into its Y(t) field.
+    window->Entry()->SetGraphType(kParametricGraph);
+    parX->setText("t");
+    Enter(parY, "2+");
+    ASSERT_TRUE(Model().Graph(0)->ErrorInY);
+    EXPECT_EQ(QApplication::focusWidget(), parY);
+    list->setFocus();
+    QTest::keyClicks(list, "3");
+    EXPECT_EQ(QApplication::focusWidget(), parY);
+    EXPECT_EQ(parY->text(), "2+3");
+}
+
 TEST_F(MainWindow, TypeSwitchingKeepsEachList) {
     Enter(func, "x^2");
     window->Menu().Parametric1->trigger();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,9 +359,16 @@ bool TGraphEntry::eventFilter(QObject* watched, QEvent* event) {
             if (FuncEntryFieldKeyDown(watched, key->key(), key->modifiers())) return true;
             break;
         }
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
             if (edit == panel_->ParXEdit || edit == panel_->ParYEdit) ParEditEnter(edit);
+            // The entry fields keep their text unselected when tabbed into (the edit would
+            // select it all after this filter has run).
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (edit && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                         reason == Qt::ShortcutFocusReason))
+                QMetaObject::invokeMethod(edit, &QLineEdit::deselect, Qt::QueuedConnection);
             break;
+        }
         default:
             break;
     }

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +46,7 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     InitAppResources();
     setObjectName("KxMainWindow");
     setWindowTitle(QStringLiteral("Quorvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/quorvane.svg")));
     SetHelpContext(this, 1);
     resize(612, 444);
     setMinimumHeight(kMinimumHeight);
