@@ -7,8 +7,11 @@
 #include "about_box.h"
 #include "expr_language.h"
 #include "expression_evaluator.h"
+#include "graph_parameters_dlg.h"
+#include "graph_window_dlg.h"
 #include "help_window.h"
 #include "kx_main_window.h"
+#include "preferences_dlg.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -24,9 +27,13 @@ int main(int argc, char* argv[]) {
         auto window = std::make_unique<TKxMainWindow>(args);
         // The other windows belong to the main window and live as long as it does.
         auto* evaluator = new TExpressionEvaluator(window.get());
+        auto* windowDlg = new TGraphWindowDlg(window.get());
+        auto* parametersDlg = new TGraphParametersDlg(window.get());
+        auto* preferencesDlg = new TPreferencesDlg(window.get());
         auto* about = new TAboutBox(window.get());
         auto* help = new THelpWindow(window.get());
         window->SetExpressionEvaluator(evaluator);
+        window->SetSettingsDialogs(windowDlg, parametersDlg, preferencesDlg);
         window->SetAboutBox(about);
         window->SetHelpWindow(help);
         window->show();

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QSettings>
@@ -16,6 +19,9 @@
 #include "expression_evaluator.h"
 #include "messages.h"
 #include "focus_paint_box.h"
+#include "graph_parameters_dlg.h"
+#include "graph_window_dlg.h"
+#include "preferences_dlg.h"
 #include "graph_list_box.h"
 #include "kx_main_window.h"
 
@@ -315,6 +321,48 @@ TEST_F(MainWindow, GraphEquationEntersANewCartesianGraph) {
     EXPECT_EQ(Model().Text(0), "x");
     EXPECT_EQ(Model().Text(1), "2x+1");
     EXPECT_NE(Model().Graph(1)->Expr, nullptr);
+}
+
+// Runs `inDialog` on the modal dialog that `open` shows, then presses its OK button.
+template <typename Dialog, typename F>
+void WithDialog(const std::function<void()>& open, F inDialog) {
+    QTimer::singleShot(0, [inDialog] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        inDialog(*dialog);
+        QTest::mouseClick(dialog->template findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    });
+    open();
+}
+
+TEST_F(MainWindow, SettingsDialogsChangeTheView) {
+    TGraphWindowDlg windowDlg(window.get());
+    TGraphParametersDlg parametersDlg(window.get());
+    TPreferencesDlg preferencesDlg(window.get());
+    EXPECT_FALSE(window->Menu().WindowSettings1->isEnabled());
+    window->SetSettingsDialogs(&windowDlg, &parametersDlg, &preferencesDlg);
+    ASSERT_TRUE(window->Menu().WindowSettings2->isEnabled());
+
+    WithDialog<TGraphWindowDlg>([&] { window->Menu().Settings1->trigger(); },
+                                [](TGraphWindowDlg& d) {
+                                    auto* xMin = d.findChild<QLineEdit*>("XMinEdit");
+                                    xMin->setFocus();
+                                    xMin->selectAll();
+                                    QTest::keyClicks(xMin, "-5");
+                                });
+    EXPECT_EQ(Bounds(), (TViewBounds{-5, -10, 10, 10}));
+
+    Enter(func, "sin x");
+    WithDialog<TPreferencesDlg>([&] { window->Menu().Preferences1->trigger(); },
+                                [](TPreferencesDlg& d) {
+                                    d.findChild<QRadioButton*>("AnglesDegrees")->click();
+                                    d.findChild<QCheckBox*>("ShowToolbar")->setChecked(false);
+                                });
+    EXPECT_TRUE(Degrees);
+    EXPECT_NEAR(double(window->View()->Settings().ThetaMax), 360, 1e-9);
+    EXPECT_TRUE(window->findChild<QWidget*>("GraphButtonsPanel")->isHidden());
+    EXPECT_EQ(window->Menu().ToolbarMenuItem->text(), "&Show Toolbar");
+    ApplyExprSettings(ExprSettings{});
 }
 
 TEST_F(MainWindow, DisplayItemsFlipTheirCaptions) {

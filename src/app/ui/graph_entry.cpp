@@ -215,6 +215,16 @@ void TGraphEntry::SetGraphType(TGraphType t) {
     host_->RedrawGraph();
 }
 
+void TGraphEntry::ReparseGraphs() {
+    const ExprSettings settings = host_->GetExpressionSettings();
+    for (int i = 0; i < model_->Count(); ++i) {
+        TGraphInfo* g = model_->Graph(i);
+        if (!g) continue;
+        ParseGraph(*g, model_->Text(i), graphType_, g->YText, settings);
+        model_->LineChanged(i);
+    }
+}
+
 void TGraphEntry::ClearAllGraphs() {
     for (TGraphLineList& lines : graphLists_) lines.clear();
     model_->Assign({});

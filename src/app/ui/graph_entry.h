@@ -47,6 +47,8 @@ class TGraphEntry : public QObject {
     void ShowGraphColor();
     void DeleteGraph(int index);
     void SetGraphType(TGraphType type);
+    // Parses every graph of the shown type again (after the angle mode or decimals changed).
+    void ReparseGraphs();
     // Frees the graphs of every type (the shown list is left empty).
     void ClearAllGraphs();
 

@@ -27,6 +27,7 @@
 #include "graph_toolbar.h"
 #include "help_window.h"
 #include "messages.h"
+#include "settings_commands.h"
 #include "status_area.h"
 
 namespace {
@@ -34,7 +35,6 @@ namespace {
 // Commands whose windows are not part of the program yet stay disabled.
 constexpr bool kFileCommandsBuilt = false;
 constexpr bool kDataDialogsBuilt = false;
-constexpr bool kSettingsDialogsBuilt = false;
 constexpr bool kDrawingObjectsBuilt = false;
 
 constexpr int kBottomNotebookHeight = 81;
@@ -66,6 +66,8 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     page->addWidget(entryPanel_);
     entry_ = new TGraphEntry(this, model_, listBox_, entryPanel_, this);
     view_ = new TGraphView(this, paintBox_, horzBar_, vertBar_, toolbar_, this);
+    settingsCommands_ = new TSettingsCommands(
+        view_, entry_, toolbar_, [this] { UpdateMenus(); }, this);
     ConnectMenu();
 
     view_->SuspendRedraw();
@@ -183,9 +185,17 @@ void TKxMainWindow::ConnectMenu() {
     for (QAction* a : {m.New1, m.Open1, m.SaveAs1, m.PrintGraph1, m.CopyGraph1})
         a->setEnabled(kFileCommandsBuilt);
     for (QAction* a : {m.Edit2, m.Import1}) a->setEnabled(kDataDialogsBuilt);
+    for (QAction* a : {m.Settings1, m.WindowSettings1, m.WindowSettings2})
+        connect(a, &QAction::triggered, this, [this] {
+            settingsCommands_->WindowSettings1Click(menu_.FittoScatterplots1->isEnabled());
+        });
+    connect(m.TValues1, &QAction::triggered, settingsCommands_, &TSettingsCommands::TValues1Click);
+    connect(m.Preferences1, &QAction::triggered, settingsCommands_,
+            &TSettingsCommands::Preferences1Click);
+    // Enabled once the dialogs are attached.
     for (QAction* a :
          {m.Settings1, m.WindowSettings1, m.WindowSettings2, m.Preferences1, m.TValues1})
-        a->setEnabled(kSettingsDialogsBuilt);
+        a->setEnabled(false);
     m.Text1->menuAction()->setEnabled(kDrawingObjectsBuilt);
     m.Line1->menuAction()->setEnabled(kDrawingObjectsBuilt);
     toolbar_->DrawingTextButton->setEnabled(kDrawingObjectsBuilt);
@@ -236,6 +246,15 @@ void TKxMainWindow::SetHelpWindow(THelpWindow* help) {
 
 void TKxMainWindow::SetAboutBox(TAboutBox* about) {
     about_ = about;
+}
+
+void TKxMainWindow::SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
+                                       TPreferencesDlg* preferences) {
+    settingsCommands_->SetDialogs(window, parameters, preferences);
+    for (QAction* a : {menu_.Settings1, menu_.WindowSettings1, menu_.WindowSettings2})
+        a->setEnabled(window != nullptr);
+    menu_.TValues1->setEnabled(parameters != nullptr);
+    menu_.Preferences1->setEnabled(preferences != nullptr);
 }
 
 ExprSettings TKxMainWindow::GetExpressionSettings() const {

@@ -21,6 +21,10 @@ class TGraphListBox;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
+class TGraphParametersDlg;
+class TGraphWindowDlg;
+class TPreferencesDlg;
+class TSettingsCommands;
 class TRowNumbersDataList;
 class TStatusArea;
 
@@ -36,6 +40,8 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     void SetExpressionEvaluator(TExpressionEvaluator* evaluator);
     void SetHelpWindow(THelpWindow* help);
     void SetAboutBox(TAboutBox* about);
+    void SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
+                            TPreferencesDlg* preferences);
 
     // Services for other windows.
     ExprSettings GetExpressionSettings() const override;
@@ -55,6 +61,7 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
 
     TGraphEntry* Entry() const { return entry_; }
     TGraphView* View() const { return view_; }
+    TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
     const TMainMenu& Menu() const { return menu_; }
     TRecentFileList& RecentFiles() { return recentFiles_; }
     // The file named on the command line that start-up meant to open ("" when none).
@@ -102,6 +109,7 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     TGraphListModel* model_ = nullptr;
     TGraphEntry* entry_ = nullptr;
     TGraphView* view_ = nullptr;
+    TSettingsCommands* settingsCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;
