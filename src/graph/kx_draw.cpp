@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <algorithm>
+#include <cmath>
 
 #include "draw_clipping.h"
 #include "graph_font.h"
@@ -16,6 +17,8 @@ namespace {
 // How far outside the device coordinates go to the painter unchanged. Beyond it geometry is
 // clipped here, so that the painter's fixed-point rasterizer never sees huge numbers.
 constexpr double kClipMargin = 4096;
+constexpr size_t kLineBatch = 4096;
+constexpr size_t kMergeLookBack = 16;
 
 QColor ToQColor(TColor c) {
     return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
@@ -25,6 +28,11 @@ void Prepare(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.setBackgroundMode(Qt::TransparentMode);
+}
+
+// QRectF::contains, inline: it is asked for every segment of every curve.
+inline bool Within(const QRectF& r, const QPointF& p) {
+    return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
 }
 
 int32_t ClampCoord(int64_t v, double lo, double hi) {
@@ -83,7 +91,29 @@ void TKxDraw::Init() {
 }
 
 TKxDraw::~TKxDraw() {
+    Flush();
     if (restoreTarget_ && target_) target_->restore();
+}
+
+void TKxDraw::Flush() {
+    if (pendingLines_.empty()) return;
+    // The painter's thin lines cover the pixels from the smaller end along the main axis up to
+    // the larger one, whatever their direction: a line running left or up misses its start
+    // and colours its end. Its start pixel is added, so that every line covers where it
+    // begins and joined segments never leave a gap where they turn.
+    if (penWidth_ <= 1) {
+        batch_.clear();
+        for (const QLineF& line : pendingLines_) {
+            batch_.push_back(line);
+            const QPointF d = line.p2() - line.p1();
+            const double main = std::abs(d.x()) >= std::abs(d.y()) ? d.x() : d.y();
+            if (main < 0) batch_.emplace_back(line.p1(), line.p1());  // a single pixel
+        }
+        std::swap(batch_, pendingLines_);
+    }
+    const int n = static_cast<int>(pendingLines_.size());
+    Each([this, n](QPainter& p) { p.drawLines(pendingLines_.data(), n); });
+    pendingLines_.clear();
 }
 
 template <typename F>
@@ -97,6 +127,7 @@ int32_t TKxDraw::DeviceScale() const {
 }
 
 void TKxDraw::ApplyPen() {
+    Flush();
     QPen pen(ToQColor(penColor_));
     pen.setWidth(std::max(1, penWidth_));
     pen.setStyle(penStyle_ == TPenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
@@ -132,16 +163,19 @@ void TKxDraw::SetPenStyle(TPenStyle style) {
 }
 
 void TKxDraw::SetBrushColor(TColor color) {
+    Flush();
     brushColor_ = color;
     ApplyBrush();
 }
 
 void TKxDraw::SetBrushStyle(TBrushStyle style) {
+    Flush();
     brushStyle_ = style;
     ApplyBrush();
 }
 
 void TKxDraw::SetFont(const QFont& font) {
+    Flush();
     font_ = font;
     metrics_ = QFontMetrics(font_);
     Each([this](QPainter& p) { p.setFont(font_); });
@@ -160,20 +194,42 @@ void TKxDraw::LineTo(int32_t x, int32_t y) {
     penPos_ = QPoint(x, y);
     QPointF b = penPos_;
     if (a == b) return;  // a zero-length line colours nothing
-    if (!clip_.contains(a) || !clip_.contains(b)) {
+    if (!Within(clip_, a) || !Within(clip_, b)) {
         if (!ClipSegment(clip_, a, b)) return;
     }
-    const QLineF line(a, b);
-    Each([&line](QPainter& p) { p.drawLine(line); });
+    // Curves are thousands of short segments, and the painter's cost is per line. A solid
+    // line that carries on straight along a row or column from where a pending one ends is
+    // the same pixels as one longer line. Several curves drawn in turn each continue one of
+    // the last few pending lines.
+    if (penStyle_ == TPenStyle::Solid) {
+        const size_t n = pendingLines_.size();
+        for (size_t back = 1; back <= std::min(n, kMergeLookBack); ++back) {
+            QLineF& last = pendingLines_[n - back];
+            if (last.p2() != a) continue;
+            const bool along = (a.y() == b.y() && last.p1().y() == a.y() &&
+                                (a.x() - last.p1().x()) * (b.x() - a.x()) > 0) ||
+                               (a.x() == b.x() && last.p1().x() == a.x() &&
+                                (a.y() - last.p1().y()) * (b.y() - a.y()) > 0);
+            if (along) {
+                last.setP2(b);
+                return;
+            }
+            break;  // another line ends here: keep the drawing order as it was
+        }
+    }
+    pendingLines_.emplace_back(a, b);
+    if (pendingLines_.size() >= kLineBatch) Flush();
 }
 
 void TKxDraw::SetPixel(int32_t x, int32_t y, TColor color) {
-    if (!area_.contains(QPointF(x, y))) return;
+    Flush();
+    if (x < area_.left() || x >= area_.right() || y < area_.top() || y >= area_.bottom()) return;
     const QColor c = ToQColor(color);
     Each([&](QPainter& p) { p.fillRect(QRect(x, y, 1, 1), c); });
 }
 
 void TKxDraw::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    Flush();
     if (brushStyle_ == TBrushStyle::Clear) return;
     const int32_t l = ClampCoord(left, clip_.left(), clip_.right());
     const int32_t r = ClampCoord(right, clip_.left(), clip_.right());
@@ -185,6 +241,7 @@ void TKxDraw::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
 }
 
 void TKxDraw::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    Flush();
     // Clamping a rectangle's edges to the margin area changes nothing that can be seen.
     const int32_t l = ClampCoord(std::min(x1, x2), clip_.left(), clip_.right());
     const int32_t r = ClampCoord(std::max(x1, x2), clip_.left(), clip_.right());
@@ -196,6 +253,7 @@ void TKxDraw::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void TKxDraw::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    Flush();
     const int64_t l = std::min(x1, x2), r = std::max(x1, x2);
     const int64_t t = std::min(y1, y2), b = std::max(y1, y2);
     if (r <= l || b <= t) return;
@@ -221,12 +279,13 @@ void TKxDraw::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 void TKxDraw::Polygon(const std::vector<QPoint>& points) {
+    Flush();
     if (points.empty()) return;
     bool near = true;
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const QPoint& q : points) {
-        near = near && clip_.contains(QPointF(q));
+        near = near && Within(clip_, QPointF(q));
         poly << q;
     }
     if (near) {
@@ -258,7 +317,8 @@ void TKxDraw::DrawFarPolygon(const QPolygonF& polygon) {
 }
 
 void TKxDraw::TextOut(int32_t x, int32_t y, const std::string& text) {
-    if (!clip_.contains(QPointF(x, y))) return;  // too far away to reach the area
+    Flush();
+    if (!Within(clip_, QPointF(x, y))) return;  // too far away to reach the area
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (brushStyle_ == TBrushStyle::Solid) {
         const QRect back(x, y, metrics_.horizontalAdvance(s), metrics_.height());

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPoint>
 #include <QRectF>
 #include <memory>
@@ -54,7 +55,9 @@ class TKxDraw {
     TColor FontColor() const { return fontColor_; }
 
     virtual void MoveTo(int32_t x, int32_t y);
-    // A line from the pen position to (x, y); the end pixel is not drawn. The pen moves there.
+    // A line from the pen position to (x, y), covering its start pixel; the pen moves there.
+    // With a one-pixel pen the end pixel is left out of lines that run right or down along
+    // their main axis; lines that run left or up colour it (the painter's own rule).
     virtual void LineTo(int32_t x, int32_t y);
     virtual void SetPixel(int32_t x, int32_t y, TColor color);
     // Fills with the brush; right and bottom edges excluded. Nothing with a clear brush.
@@ -71,6 +74,9 @@ class TKxDraw {
     int32_t TextWidth(const std::string& text) const;
     int32_t TextHeight(const std::string& text) const;
     QPoint PenPos() const { return penPos_; }
+    // Lines are handed to the painter in batches; everything drawn so far reaches the devices
+    // on Flush, on any other drawing operation or change of pen, and when the surface goes.
+    void Flush();
     // The larger of the target's horizontal and vertical dots per inch.
     int32_t Resolution() const { return resolution_; }
     // Resolution / 100, at least 1: pens, ticks and symbols are this many times as wide.
@@ -89,6 +95,8 @@ class TKxDraw {
     void Each(F&& f);
     void DrawFarPolygon(const QPolygonF& polygon);
 
+    std::vector<QLineF> pendingLines_;  // consecutive lines of the current pen, not yet drawn
+    std::vector<QLineF> batch_;         // reused by Flush
     std::unique_ptr<QPainter> ownedTarget_, ownedSecond_;
     QPainter* target_ = nullptr;  // null when not drawing on the target
     QPainter* second_ = nullptr;

@@ -34,6 +34,9 @@ void Sample(TExpression& expr, Results& out) {
 }
 
 struct Plotter {
+    Plotter(const TWindowSettings& settings, TKxDraw& draw, int32_t W, int32_t H, TColor pen)
+        : s(settings), surface(draw), map(settings, W, H), color(pen), dots(settings.DotGraphs) {}
+
     const TWindowSettings& s;
     TKxDraw& surface;
     TGraphMapping map;
@@ -41,8 +44,16 @@ struct Plotter {
     bool dots;
     bool gap = true;  // the segment before the current one started at an undefined point
 
+    // Row of each curve's previous sample when it was mapped unclamped: the next segment of
+    // that curve starts from the same value, which need not be mapped a second time.
+    std::vector<int32_t> lastRow;
+    std::vector<uint8_t> rowKnown;
+
     // Samples p -> q drawn for column c: q lands in column c - 1.
-    void CartesianSegment(const EvalResult& p, const EvalResult& q, int32_t c, bool several) {
+    void CartesianSegment(size_t i, const EvalResult& p, const EvalResult& q, int32_t c,
+                          bool several) {
+        const bool known = rowKnown[i];
+        rowKnown[i] = false;
         bool needMove = several || (gap && !dots);
         gap = p.Code != 0;
         if (q.Code != 0) return;
@@ -52,15 +63,19 @@ struct Plotter {
             return r.Code == 0 && r.Value >= s.YMin && r.Value <= s.YMax;
         };
         if (!inRange(p) && !inRange(q)) return;
-        Real pv = p.Value, qv = q.Value;
+        const Real pv = p.Value, qv = q.Value;
         const Real pc = std::clamp(pv, s.YMin, s.YMax), qc = std::clamp(qv, s.YMin, s.YMax);
         if (pc != pv || qc != qv) needMove = true;
+        const int32_t row = map.WorldToPixelY(qc);
         if (dots) {
-            surface.SetPixel(c - 1, map.WorldToPixelY(qc), color);
-            return;
+            surface.SetPixel(c - 1, row, color);
+        } else {
+            if (needMove)
+                surface.MoveTo(c - 2, known && pc == pv ? lastRow[i] : map.WorldToPixelY(pc));
+            surface.LineTo(c - 1, row);
         }
-        if (needMove) surface.MoveTo(c - 2, map.WorldToPixelY(pc));
-        surface.LineTo(c - 1, map.WorldToPixelY(qc));
+        lastRow[i] = row;
+        rowKnown[i] = qc == qv;
     }
 
     // From point P to point Q of a parametric or polar curve; Err: either coordinate undefined.
@@ -89,11 +104,13 @@ void PlotCartesian(Plotter& pl, TExpression& expr, int32_t W) {
     SetXValue(pl.map.PixelToWorldX(0));
     Sample(expr, cur);
     const bool several = m != 1;
+    pl.lastRow.assign(m, 0);
+    pl.rowKnown.assign(m, 0);
     for (int32_t c = 1; c <= W; ++c) {
         std::swap(prev, cur);
         SetXValue(pl.map.PixelToWorldX(c));
         Sample(expr, cur);
-        for (size_t i = 0; i < m; ++i) pl.CartesianSegment(prev[i], cur[i], c, several);
+        for (size_t i = 0; i < m; ++i) pl.CartesianSegment(i, prev[i], cur[i], c, several);
     }
 }
 
@@ -159,8 +176,7 @@ void PlotPolar(Plotter& pl, TExpression& expr) {
 void PlotGraph(TGraphInfo& graph, const TWindowSettings& settings, TKxDraw& surface, int32_t W,
                int32_t H, bool monochrome) {
     if (!graph.IsDrawable(settings.GraphType) || W <= 0 || H <= 0) return;
-    Plotter pl{settings, surface, TGraphMapping(settings, W, H),
-               monochrome ? kColorBlack : graph.Color, settings.DotGraphs};
+    Plotter pl(settings, surface, W, H, monochrome ? kColorBlack : graph.Color);
     surface.SetPenColor(pl.color);
     switch (settings.GraphType) {
         case kCartesianGraph:

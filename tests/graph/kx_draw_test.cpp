@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <algorithm>
+#include <cstdlib>
 
 #include "graph_font.h"
 #include "graph_mapping.h"
@@ -60,6 +62,63 @@ TEST(KxDraw, FarLinesLeaveTheAreaTowardTheirEnd) {
     for (int i = 0; i < 50; ++i) EXPECT_TRUE(Dark(image, i, i)) << i;
     for (int x = 0; x < 100; ++x) EXPECT_TRUE(Dark(image, x, 20)) << x;
     EXPECT_FALSE(Dark(image, 60, 40));
+}
+
+// In every direction and at every slope a line covers its start pixel, so joined segments
+// never leave a gap where they turn; lines running right or down leave out their end pixel.
+TEST(KxDraw, LinesCoverTheirStart) {
+    const QPoint c(20, 20);
+    for (int dx = -9; dx <= 9; ++dx) {
+        for (int dy = -9; dy <= 9; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            QImage image = BlankImage(40, 40);
+            {
+                TKxDraw d(&image);
+                d.MoveTo(c.x(), c.y());
+                d.LineTo(c.x() + dx, c.y() + dy);
+            }
+            const bool forward = std::abs(dx) >= std::abs(dy) ? dx > 0 : dy > 0;
+            EXPECT_TRUE(Dark(image, c.x(), c.y())) << dx << "," << dy;
+            EXPECT_EQ(Dark(image, c.x() + dx, c.y() + dy), !forward) << dx << "," << dy;
+            int dark = 0;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x) dark += Dark(image, x, y);
+            EXPECT_EQ(dark, std::max(std::abs(dx), std::abs(dy)) + !forward) << dx << "," << dy;
+        }
+    }
+}
+
+// Lines are handed to the painter in batches, and straight runs are joined into one line;
+// the pixels must be those of drawing every line on its own.
+TEST(KxDraw, BatchedLinesMatchSingleLines) {
+    std::vector<QPoint> path;
+    // A walk with flat runs, steep parts and turns in every direction.
+    uint32_t seed = 12345;
+    QPoint p(60, 60);
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int step = static_cast<int>(seed >> 16);
+        p += QPoint(step % 7 - 3, (step / 7) % 9 - 4);
+        p.setX(std::clamp(p.x(), 0, 119));
+        p.setY(std::clamp(p.y(), 0, 119));
+        path.push_back(p);
+        if (i % 50 == 0) path.push_back(p + QPoint(5, 0));  // a straight run to join
+    }
+    QImage batched = BlankImage(120, 120), single = BlankImage(120, 120);
+    {
+        TKxDraw d(&batched);
+        d.MoveTo(path[0].x(), path[0].y());
+        for (const QPoint& q : path) d.LineTo(q.x(), q.y());
+    }
+    {
+        TKxDraw d(&single);
+        d.MoveTo(path[0].x(), path[0].y());
+        for (const QPoint& q : path) {
+            d.LineTo(q.x(), q.y());
+            d.Flush();
+        }
+    }
+    EXPECT_EQ(batched, single);
 }
 
 TEST(KxDraw, PixelsRectanglesAndFills) {

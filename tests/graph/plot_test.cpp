@@ -240,6 +240,7 @@ TEST(Render, OrderMonochromeAndScatterPlots) {
     s.AxesColor = kColorRed;
     s.ShowGrid = true;
     RenderGraph(graphs, plots, mono, kW, kH, true, s, true);
+    mono.Flush();
     // No background in monochrome: the yellow stays; every line is black; labels keep
     // AxesColor; the scatter plot comes last.
     EXPECT_EQ(PixelColor(image, 1, 1), MakeColor(255, 255, 0));
@@ -255,16 +256,20 @@ TEST(Render, OrderMonochromeAndScatterPlots) {
     EXPECT_EQ(layer.calls, 1);
 
     QImage colour = BlankImage(kW, kH);
-    RecordingDraw d(colour);
-    RenderGraph(graphs, plots, d, kW, kH, false, s, true);
+    {
+        RecordingDraw d(colour);
+        RenderGraph(graphs, plots, d, kW, kH, false, s, true);
+    }
     EXPECT_EQ(PixelColor(colour, 1, 1), kColorWhite);  // the background is painted
     // Later graphs are drawn over earlier ones: both meet at the origin, where -x wins.
     EXPECT_EQ(PixelColor(colour, 277, 140), kColorBlue);
     EXPECT_EQ(layer.calls, 2);
 
     s.GraphType = kPolarGraph;
-    RecordingDraw polar(colour);
-    RenderGraph({}, plots, polar, kW, kH, false, s, true);
+    {
+        RecordingDraw polar(colour);
+        RenderGraph({}, plots, polar, kW, kH, false, s, true);
+    }
     EXPECT_EQ(layer.calls, 2);  // no scatter plots on polar pictures
 
     RecordingDraw empty(colour);

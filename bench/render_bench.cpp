@@ -1,0 +1,160 @@
+// A full 1920 x 1080 picture of ten Cartesian graphs (polynomials, trigonometric and list
+// formulas) against evaluating the same graphs at the same points alone, in the same run.
+// Prints ms per picture, ms of evaluation, and the share of the picture spent drawing.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "graph_info.h"
+#include "graph_mapping.h"
+#include "kx_draw.h"
+#include "plot_graph.h"
+#include "render_graph.h"
+#include "variables.h"
+
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+const char* const kFormulas[] = {
+    "sin x",         "x^2/10-3", "cos(3x)*5",      "x^3/50-x",         "(1,2,3,4)*sin(x/2)",
+    "2sin x+cos 2x", "abs(x)-5", "(x/2,-x/2,x/3)", "x^4/500-x^2/10+2", "(1,-1)*sqrt(abs x)",
+};
+
+struct Scene {
+    Scene() {
+        settings.ShowGrid = true;
+        TColor color = kColorRed;
+        for (const char* f : kFormulas) {
+            auto g = std::make_unique<TGraphInfo>();
+            g->Parse(f, kCartesianGraph, ExprSettings{});
+            g->Color = color;
+            color = NextGraphColor(color);
+            pointers.push_back(g.get());
+            graphs.push_back(std::move(g));
+        }
+    }
+    TWindowSettings settings = DefaultWindowSettings();
+    std::vector<std::unique_ptr<TGraphInfo>> graphs;
+    std::vector<TGraphInfo*> pointers;
+};
+
+Scene& TheScene() {
+    static Scene scene;
+    return scene;
+}
+
+std::map<std::string, double> ms;  // milliseconds per iteration, by benchmark name
+
+// What PlotGraph evaluates: every graph at the W + 1 column positions, all items at once.
+void BM_EvaluateOnly(benchmark::State& state) {
+    Scene& scene = TheScene();
+    const TGraphMapping map(scene.settings, kW, kH);
+    std::vector<EvalResult> results(8);
+    for (auto _ : state) {
+        for (TGraphInfo* g : scene.pointers) {
+            for (int c = 0; c <= kW; ++c) {
+                SetXValue(map.PixelToWorldX(c));
+                g->Expr->EvaluateAll(results.data());
+            }
+            benchmark::DoNotOptimize(results[0].Value);
+        }
+    }
+}
+
+void BM_RenderPicture(benchmark::State& state) {
+    Scene& scene = TheScene();
+    QImage image(kW, kH, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    for (auto _ : state) {
+        TKxDraw surface(&image);
+        RenderGraph(scene.pointers, {}, surface, kW, kH, false, scene.settings, true);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// The curves' own logic (mapping, gaps, clamping, the surface's bookkeeping) without a device.
+class NullDraw : public TKxDraw {
+  public:
+    NullDraw() : TKxDraw(NoDevice{}) {}
+};
+
+void BM_PlotWithoutDevice(benchmark::State& state) {
+    Scene& scene = TheScene();
+    for (auto _ : state) {
+        NullDraw surface;
+        for (TGraphInfo* g : scene.pointers) PlotGraph(*g, scene.settings, surface, kW, kH, false);
+    }
+}
+
+// Background, grid, axes, ticks and labels alone.
+void BM_FrameOnly(benchmark::State& state) {
+    Scene& scene = TheScene();
+    QImage image(kW, kH, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    for (auto _ : state) {
+        TKxDraw surface(&image);
+        RenderGraph({}, {}, surface, kW, kH, false, scene.settings, true);
+    }
+}
+
+BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotWithoutDevice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPicture)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  private:
+    std::set<std::string> medians_;
+
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        // With --benchmark_repetitions the median counts, otherwise the single run.
+        for (const Run& r : runs) {
+            const std::string& name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Iteration && !medians_.count(name)) {
+                ms[name] = r.GetAdjustedRealTime();
+            } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                ms[name] = r.GetAdjustedRealTime();
+                medians_.insert(name);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double picture = ms["BM_RenderPicture"], evaluation = ms["BM_EvaluateOnly"];
+    if (picture > 0 && evaluation > 0) {
+        const double drawing = picture - evaluation;
+        std::printf("\npicture %.2f ms = evaluation %.2f ms (%.0f%%) + drawing %.2f ms (%.0f%%)\n",
+                    picture, evaluation, 100 * evaluation / picture, drawing,
+                    100 * drawing / picture);
+        const double logic = ms["BM_PlotWithoutDevice"] - evaluation, frame = ms["BM_FrameOnly"];
+        if (ms["BM_PlotWithoutDevice"] > 0 && frame > 0) {
+            std::printf(
+                "drawing: curve logic %.2f ms, frame and background %.2f ms, painter on "
+                "curves %.2f ms\n",
+                logic, frame, drawing - logic - frame);
+        }
+        std::printf("drawing / evaluation = %.2f (goal: at most 1)\n", drawing / evaluation);
+    }
+    benchmark::Shutdown();
+    return 0;
+}
