@@ -49,7 +49,10 @@ const char kUsage[] =
     "  --background RRGGBB     background colour\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
-    "status is 1; bad options or settings write nothing and exit with 2.\n";
+    "status is 1; bad options or settings write nothing and exit with 2. T ranges\n"
+    "may hold at most 10000000 points per graph.\n";
+
+constexpr long kMaxTPoints = 10000000;
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "quorvane-cli render: %s\n", problem.c_str());
@@ -296,7 +299,22 @@ bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem,
     s.LabelTicks = !o.noLabels;
     s.DotGraphs = o.dots;
     usage = false;
-    return CheckWindowSettings(s, problem);
+    if (!CheckWindowSettings(s, problem)) return false;
+    // The graph list asks before it draws more than 5000 points per graph; a command has no
+    // one to ask, so it refuses the counts that would keep it busy for good.
+    const struct {
+        const char* name;
+        Real from, to, step;
+    } ranges[] = {{"--t", s.TMin, s.TMax, s.TStep},
+                  {"--theta", s.ThetaMin, s.ThetaMax, s.ThetaStep}};
+    for (const auto& r : ranges) {
+        if (r.step > 0 && (r.to - r.from) / r.step > kMaxTPoints) {
+            problem = std::string(r.name) + ": more than " + std::to_string(kMaxTPoints) +
+                      " points per graph";
+            return false;
+        }
+    }
+    return true;
 }
 
 // Parses the graphs in list order, coloured like new graphs in the graph list. Reports each

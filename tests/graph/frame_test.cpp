@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "graph_font.h"
 #include "graph_mapping.h"
 #include "recording_draw.h"
 #include "render_graph.h"
@@ -200,6 +201,34 @@ TEST(PolarFrame, FarWindowDrawsOnlyWhatCanBeSeen) {
     EXPECT_LT(circles.size(), 100u);
     // The circles crossing the window are drawn: the picture is not blank.
     EXPECT_NE(p.image, BlankImage(kW, kH));
+}
+
+}  // namespace
+
+namespace {
+
+// On a 600 dpi device (a printer) pens and ticks are six times as wide and long, and the
+// labels six times as high.
+TEST(CartesianFrame, PrinterResolutionScalesPensAndTicks) {
+    QImage image = BlankImage(kW, kH);
+    image.setDotsPerMeterX(23622);
+    image.setDotsPerMeterY(23622);
+    {
+        RecordingDraw d(image);
+        ASSERT_EQ(d.DeviceScale(), 6);
+        RenderGraph({}, {}, d, kW, kH, false, DefaultWindowSettings(), true);
+        EXPECT_EQ(d.TextHeight("1"), QFontMetrics(GraphFont(6)).height());
+        // The tick at x = 1 runs from 30 above to 30 below the axis.
+        const auto tick = std::find_if(d.ops.begin(), d.ops.end(), [](const DrawOp& o) {
+            return o.kind == DrawOp::Move && o.x == 306 && o.y == 140 - 30;
+        });
+        ASSERT_NE(tick, d.ops.end());
+        EXPECT_EQ((tick + 1)->y, 140 + 30);
+    }
+    int thick = 0;
+    for (int y = 120; y < 160; ++y) thick += PixelColor(image, 100, y) == kColorBlack;
+    EXPECT_GE(thick, 5);
+    EXPECT_LE(thick, 7);
 }
 
 }  // namespace

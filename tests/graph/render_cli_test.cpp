@@ -125,6 +125,7 @@ TEST_F(RenderCli, BadSettingsWriteNothing) {
         {"--scale 0,1", "XScl must be greater than zero", false},
         {"--t 0,10,0", "TStep must not be zero", false},
         {"--theta 1,0,0.1", "ThetaMax must not be less than ThetaMin", false},
+        {"--theta 0,1,1e-30", "--theta: more than 10000000 points per graph", false},
         {"--window x,1,2,3",
          "--window: value 1: error at 1: Expressions with X are not allowed here", true},
         {"--window 1/0,1,2,3", "--window: value 1: Division by zero", true},
