@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cstdlib>
@@ -234,6 +235,21 @@ TEST(KxDraw, SecondDeviceGetsTheSameDrawing) {
     EXPECT_TRUE(text.contains("<svg"));
     EXPECT_TRUE(text.contains("DejaVu Sans"));
     EXPECT_TRUE(text.contains(">7<"));
+}
+
+TEST(KxDraw, CachedPixmapOfAView) {
+    QPixmap pixmap(20, 10);
+    pixmap.fill(Qt::white);
+    {
+        TKxDraw d(&pixmap);
+        EXPECT_GE(d.DeviceScale(), 1);
+        d.SetPenColor(kColorGreen);
+        d.MoveTo(0, 4);
+        d.LineTo(20, 4);
+    }
+    const QImage image = pixmap.toImage();
+    EXPECT_EQ(PixelColor(image, 10, 4), kColorGreen);
+    EXPECT_EQ(PixelColor(image, 10, 5), kColorWhite);
 }
 
 TEST(KxDraw, ExistingPainterIsRestored) {
