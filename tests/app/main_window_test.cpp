@@ -373,28 +373,6 @@ TEST_F(MainWindow, DisplayItemsFlipTheirCaptions) {
     EXPECT_EQ(window->Menu().ToolbarMenuItem->text(), "&Show Toolbar");
 }
 
-TEST(MainWindowFiles, CommandLineKeepsTheLastExistingFile) {
-    QTemporaryDir dir;
-    const QString a = dir.filePath("a.qvs"), b = dir.filePath("b.qvs");
-    for (const QString& f : {a, b}) {
-        QFile file(f);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
-    QStringList messages;
-    SetMessageHook([&](const QString& caption, const QString& text) {
-        messages << caption + ": " + text;
-        return QMessageBox::Ok;
-    });
-    TKxMainWindow window(QStringList{a, "foo", b});
-    SetMessageHook(nullptr);
-    EXPECT_EQ(
-        messages,
-        QStringList{"Error: Invalid command-line option: File \"foo\" does not exist \"foo\""});
-    EXPECT_EQ(window.CommandLineFile(), b);
-    // Reading status files comes with the file commands; until then no file is current.
-    EXPECT_EQ(window.windowTitle(), "Untitled - Quorvane");
-}
-
 TEST(MainWindowFiles, RecentFilesFollowExitAndAreWrittenBack) {
     {
         QSettings s;

@@ -31,6 +31,7 @@ class TGraphListModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
 
     int Count() const { return static_cast<int>(lines_.size()); }
+    const TGraphLineList& Lines() const { return lines_; }
     const std::string& Text(int i) const { return lines_[static_cast<size_t>(i)].Text; }
     void SetText(int i, const std::string& text);
     TGraphInfo* Graph(int i) const { return lines_[static_cast<size_t>(i)].Info.get(); }

@@ -33,6 +33,13 @@ void TRecentFileList::Remember(const std::string& name) {
     Changed();
 }
 
+void TRecentFileList::Remove(const std::string& name) {
+    const auto end = std::remove(files_.begin(), files_.end(), name);
+    if (end == files_.end()) return;
+    files_.erase(end, files_.end());
+    Changed();
+}
+
 void TRecentFileList::Load(QSettings& settings) {
     settings.beginGroup(kGroup);
     for (int i = 1; i <= kMaxFiles; ++i) {

@@ -22,6 +22,8 @@ class TRecentFileList {
     void Append(const std::string& name);
     // Puts the name first (moving it if it is already listed) and keeps at most kMaxFiles.
     void Remember(const std::string& name);
+    // Drops the name from the list (a file that no longer exists).
+    void Remove(const std::string& name);
 
     // Appends File1..File9 from the group, skipping missing values.
     void Load(QSettings& settings);

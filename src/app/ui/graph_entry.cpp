@@ -231,6 +231,21 @@ void TGraphEntry::ClearAllGraphs() {
     host_->RedrawGraph();
 }
 
+const TGraphLineList& TGraphEntry::Lines(TGraphType type) const {
+    return type == graphType_ ? model_->Lines() : graphLists_[type];
+}
+
+void TGraphEntry::AssignAllGraphs(std::array<TGraphLineList, 3> lines, TGraphType shown) {
+    if (shown > kPolarGraph) shown = kCartesianGraph;
+    // SetGraphType keeps the list box's lines as those of the current type: make the new
+    // lines of the shown type that list first.
+    model_->Assign(std::move(lines[shown]));
+    graphLists_ = std::move(lines);
+    graphLists_[shown].clear();
+    graphType_ = shown;
+    SetGraphType(shown);
+}
+
 void TGraphEntry::GraphEquation(const std::string& text) {
     host_->SuspendRedraw();
     if (graphType_ != kCartesianGraph) SetGraphType(kCartesianGraph);

@@ -51,6 +51,10 @@ class TGraphEntry : public QObject {
     void ReparseGraphs();
     // Frees the graphs of every type (the shown list is left empty).
     void ClearAllGraphs();
+    // The lines of a type: the list box's for the shown type, the kept ones for the others.
+    const TGraphLineList& Lines(TGraphType type) const;
+    // Replaces the lines of every type (indexed by type) and shows the given type.
+    void AssignAllGraphs(std::array<TGraphLineList, 3> lines, TGraphType shown);
 
     // Enters the text as a new Cartesian graph, as if typed on the blank last line.
     void GraphEquation(const std::string& text);

@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "app_cursors.h"
-#include "auto_window.h"
 #include "color_value.h"
 #include "coord_readout.h"
 #include "expr_settings.h"
@@ -113,20 +112,30 @@ void TGraphView::ResetScrollOrigin() {
     scrollOrigin_ = Bounds();
 }
 
-bool TGraphView::ComputeAutoWindow(TViewBounds& bounds, int tag) {
-    TAutoSpacing spacing{settings_.XScl, settings_.YScl, settings_.LabelTicks,
-                         settings_.LabelEvery};
+bool TGraphView::AutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag) const {
     TAutoWindowInput input;
     input.Width = box_->width();
     input.Height = box_->height();
     input.Degrees = Degrees;
-    const bool changed = ::ComputeAutoWindow(bounds, spacing, tag, input);
+    return ::ComputeAutoWindow(bounds, spacing, tag, input);
+}
+
+bool TGraphView::ComputeAutoWindow(TViewBounds& bounds, int tag) {
+    TAutoSpacing spacing{settings_.XScl, settings_.YScl, settings_.LabelTicks,
+                         settings_.LabelEvery};
+    const bool changed = AutoWindow(bounds, spacing, tag);
     if (changed && (tag == awDefault || tag == awTrigonometric)) {
         settings_.XScl = spacing.XScl;
         settings_.YScl = spacing.YScl;
         settings_.LabelEvery = spacing.LabelEvery;
     }
     return changed;
+}
+
+bool TGraphView::ComputeAutoBounds(TViewBounds& bounds, int tag) const {
+    TAutoSpacing spacing{settings_.XScl, settings_.YScl, settings_.LabelTicks,
+                         settings_.LabelEvery};
+    return AutoWindow(bounds, spacing, tag);
 }
 
 TGraphMapping TGraphView::Mapping() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "graph_info.h"
+#include "auto_window.h"
 #include "graph_mapping.h"
 #include "mouse_mode.h"
 #include "redraw_gate.h"
@@ -58,6 +59,9 @@ class TGraphView : public QObject {
     void ResetScrollOrigin();
     // Applies the automatic setting `tag` to the bounds and spacings (see TAutoWindow).
     bool ComputeAutoWindow(TViewBounds& bounds, int tag);
+    // The same setting's bounds only; the view's spacings stay as they are (for dialogs, which
+    // change nothing before OK).
+    bool ComputeAutoBounds(TViewBounds& bounds, int tag) const;
     TGraphMapping Mapping() const;
     TMouseMode GetMouseMode() const;
     void SetMouseMode(TMouseMode mode);
@@ -88,6 +92,7 @@ class TGraphView : public QObject {
   private:
     // Coalesces redraws of a drag: one picture per pass of the event loop, the last one kept.
     void ScheduleRedraw();
+    bool AutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag) const;
     void ApplyCursor();
 
     IGraphViewHost* host_;

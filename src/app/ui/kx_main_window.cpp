@@ -22,6 +22,7 @@
 #include "data_list.h"
 #include "entry_panel.h"
 #include "expression_evaluator.h"
+#include "file_commands.h"
 #include "focus_paint_box.h"
 #include "graph_list_box.h"
 #include "graph_toolbar.h"
@@ -33,7 +34,7 @@
 namespace {
 
 // Commands whose windows are not part of the program yet stay disabled.
-constexpr bool kFileCommandsBuilt = false;
+constexpr bool kPrintingBuilt = false;
 constexpr bool kDataDialogsBuilt = false;
 constexpr bool kDrawingObjectsBuilt = false;
 
@@ -68,6 +69,7 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     view_ = new TGraphView(this, paintBox_, horzBar_, vertBar_, toolbar_, this);
     settingsCommands_ = new TSettingsCommands(
         view_, entry_, toolbar_, [this] { UpdateMenus(); }, this);
+    fileCommands_ = new TFileCommands(this);
     ConnectMenu();
 
     view_->SuspendRedraw();
@@ -82,13 +84,13 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     rowNumbers_ = std::make_unique<TRowNumbersDataList>();
 
     ResetSettings();
-    const bool opened = !commandLineFile_.isEmpty() && OpenStatusFile(commandLineFile_);
-    SetCurrentFile(opened ? commandLineFile_ : QString());
+    // A file that cannot be read does not become current: Save must not overwrite it.
+    if (commandLineFile_.isEmpty() || !OpenStatusFile(commandLineFile_)) SetCurrentFile(QString());
     UpdateMenus();
 
     view_->ResumeRedraw();
     EndBusy();
-    view_->SetStatusChanged(false);
+    fileCommands_->MarkUnchanged();
     view_->ResetScrollOrigin();
 }
 
@@ -182,8 +184,11 @@ void TKxMainWindow::ConnectMenu() {
             [this] { HelpContextMenuItemClick(19); });
     connect(m.About1, &QAction::triggered, this, &TKxMainWindow::About1Click);
 
-    for (QAction* a : {m.New1, m.Open1, m.SaveAs1, m.PrintGraph1, m.CopyGraph1})
-        a->setEnabled(kFileCommandsBuilt);
+    connect(m.New1, &QAction::triggered, fileCommands_, &TFileCommands::New1Click);
+    connect(m.Open1, &QAction::triggered, fileCommands_, &TFileCommands::Open1Click);
+    connect(m.Save1, &QAction::triggered, fileCommands_, &TFileCommands::Save1Click);
+    connect(m.SaveAs1, &QAction::triggered, fileCommands_, &TFileCommands::SaveAs1Click);
+    for (QAction* a : {m.PrintGraph1, m.CopyGraph1}) a->setEnabled(kPrintingBuilt);
     for (QAction* a : {m.Edit2, m.Import1}) a->setEnabled(kDataDialogsBuilt);
     for (QAction* a : {m.Settings1, m.WindowSettings1, m.WindowSettings2})
         connect(a, &QAction::triggered, this, [this] {
@@ -218,9 +223,12 @@ void TKxMainWindow::ReadCommandLine(const QStringList& args) {
     commandLineFile_ = QString::fromStdString(r.FileToOpen);
 }
 
-bool TKxMainWindow::OpenStatusFile(const QString&) {
-    // Status files are read once the file commands exist.
-    return false;
+bool TKxMainWindow::OpenStatusFile(const QString& fileName) {
+    return fileCommands_->OpenStatusFile(fileName);
+}
+
+bool TKxMainWindow::CanDiscard() {
+    return fileCommands_->CanDiscard();
 }
 
 void TKxMainWindow::SetExpressionEvaluator(TExpressionEvaluator* evaluator) {
@@ -275,7 +283,7 @@ void TKxMainWindow::ResetSettings() {
 
 void TKxMainWindow::SetCurrentFile(const QString& fileName) {
     currentFile_ = fileName;
-    menu_.Save1->setEnabled(kFileCommandsBuilt && !fileName.isEmpty());
+    menu_.Save1->setEnabled(!fileName.isEmpty());
     const QString shown =
         fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
     setWindowTitle(shown + QStringLiteral(" - Quorvane"));
@@ -320,15 +328,12 @@ void TKxMainWindow::RebuildFileHistoryMenu() {
         QAction* item = file->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
         item->setObjectName(QStringLiteral("FileHistory%1").arg(number));
         item->setData(number);
-        item->setEnabled(kFileCommandsBuilt);
         connect(item, &QAction::triggered, this, [this, number] { FileHistoryClick(number); });
     }
 }
 
 void TKxMainWindow::FileHistoryClick(int number) {
-    if (!CanDiscard()) return;
-    const QString name = QString::fromStdString(recentFiles_.FileNumber(number));
-    if (!name.isEmpty() && OpenStatusFile(name)) SetCurrentFile(name);
+    fileCommands_->FileHistoryClick(number);
 }
 
 void TKxMainWindow::HelpContextMenuItemClick(int context) {

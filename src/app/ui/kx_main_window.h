@@ -16,6 +16,7 @@ class QScrollBar;
 class QStackedWidget;
 class TExpressionEntryPanel;
 class TExpressionEvaluator;
+class TFileCommands;
 class TFocusPaintBox;
 class TGraphListBox;
 class TGraphToolbar;
@@ -55,13 +56,17 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     void ResetSettings();
     void SetCurrentFile(const QString& fileName);
     QString CurrentFile() const { return currentFile_; }
-    // Reads a status file into the window; false while status files cannot be read yet.
+    // Reads a status file into the window (all or nothing); false, with the message shown,
+    // when it cannot be read.
     bool OpenStatusFile(const QString& fileName);
-    bool CanDiscard() { return true; }
+    // True when the work may be replaced or closed (asks first when it changed).
+    bool CanDiscard();
 
     TGraphEntry* Entry() const { return entry_; }
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
+    TFileCommands* FileCommands() const { return fileCommands_; }
+    TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
     TRecentFileList& RecentFiles() { return recentFiles_; }
     // The file named on the command line that start-up meant to open ("" when none).
@@ -110,6 +115,7 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     TGraphEntry* entry_ = nullptr;
     TGraphView* view_ = nullptr;
     TSettingsCommands* settingsCommands_ = nullptr;
+    TFileCommands* fileCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;

@@ -35,10 +35,11 @@ void TSettingsCommands::SetDialogs(TGraphWindowDlg* window, TGraphParametersDlg*
     preferencesDlg_ = preferences;
     if (window) {
         UseProgramMessages(window);
+        // Only the dialog's bounds change: the view's spacings must not move before OK.
         window->ComputeAutoWindow = [this](Real& xMin, Real& yMin, Real& xMax, Real& yMax,
                                            int tag) {
             TViewBounds b{xMin, yMin, xMax, yMax};
-            view_->ComputeAutoWindow(b, tag);
+            view_->ComputeAutoBounds(b, tag);
             xMin = b.XMin;
             yMin = b.YMin;
             xMax = b.XMax;
