@@ -15,6 +15,7 @@
 #include <QSvgGenerator>
 #include <cctype>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,14 +24,20 @@
 #include "expr_settings.h"
 #include "graph_info.h"
 #include "kx_draw.h"
+#include "live_data_lists.h"
 #include "parse_expression.h"
 #include "render_graph.h"
+#include "status_file.h"
+#include "status_graphs.h"
 #include "window_settings.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: quorvane-cli render [options] -o OUT\n"
+    "usage: quorvane-cli render [options] [FILE] -o OUT\n"
+    "  FILE                    a status file (.qvs): its shown graph type is drawn with its\n"
+    "                          window settings, graphs and data lists; the options below\n"
+    "                          override its settings, and --graph replaces its graphs\n"
     "  -o OUT                  picture to write: .png, .svg or .pdf\n"
     "  --size WxH              picture size in pixels (default 557x279)\n"
     "  --type cartesian|parametric|polar   graph type (default cartesian)\n"
@@ -50,7 +57,8 @@ const char kUsage[] =
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
     "status is 1; bad options or settings write nothing and exit with 2. T ranges\n"
-    "may hold at most 10000000 points per graph.\n";
+    "may hold at most 10000000 points per graph. A FILE that cannot be read is\n"
+    "reported as \"error: MESSAGE\" and the exit status is 1.\n";
 
 constexpr long kMaxTPoints = 10000000;
 
@@ -67,15 +75,18 @@ int Refuse(const std::string& problem) {
 
 // The options as typed, before any of their values is interpreted.
 struct RenderOptions {
-    std::string output, size, type, window, scale, polarScale, t, theta, labelEvery, background;
+    std::string file, output, size, type, window, scale, polarScale, t, theta, labelEvery,
+        background;
     std::vector<std::string> graphs;
     bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
          degrees = false, help = false;
 };
 
-// What one picture is made of; a status file could supply the same.
+// What one picture is made of: from the options, or from a status file and the options.
 struct RenderJob {
     TWindowSettings settings;
+    ExprSettings expr;
+    const TStatus* file = nullptr;  // the status file read, if one was named
     std::vector<std::unique_ptr<TGraphInfo>> graphs;
     int32_t width = 557, height = 279;
 };
@@ -139,6 +150,11 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
             } else {
                 *dest = value;
             }
+            known = true;
+        }
+        // The first argument that is no option names a status file.
+        if (!known && o.file.empty() && !arg.empty() && arg[0] != '-') {
+            o.file = arg;
             known = true;
         }
         if (!known) {
@@ -250,7 +266,9 @@ bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem,
         problem = "--size: WIDTHxHEIGHT with 1 to 16384 pixels each expected";
         return false;
     }
-    if (o.type.empty() || o.type == "cartesian") {
+    if (o.type.empty()) {
+        // The file's shown type, or Cartesian graphs.
+    } else if (o.type == "cartesian") {
         s.GraphType = kCartesianGraph;
     } else if (o.type == "parametric") {
         s.GraphType = kParametricGraph;
@@ -260,8 +278,9 @@ bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem,
         problem = "--type: cartesian, parametric or polar expected";
         return false;
     }
-    s.AnglesInDegrees = o.degrees;
-    const ExprSettings expr{o.degrees, -1};
+    if (o.degrees) job.expr.Degrees = true;
+    s.AnglesInDegrees = job.expr.Degrees;
+    const ExprSettings expr = job.expr;
     const struct {
         const char* name;
         const std::string& text;
@@ -293,11 +312,14 @@ bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem,
         problem = "--background: RRGGBB in hexadecimal expected";
         return false;
     }
-    s.ShowGrid = o.grid || o.solidGrid;
-    s.SolidGrid = o.solidGrid;
-    s.ShowAxes = !o.noAxes;
-    s.LabelTicks = !o.noLabels;
-    s.DotGraphs = o.dots;
+    // Flags only switch on what they name, so that a file's own settings stay otherwise.
+    if (o.grid || o.solidGrid) {
+        s.ShowGrid = true;
+        s.SolidGrid = o.solidGrid;
+    }
+    if (o.noAxes) s.ShowAxes = false;
+    if (o.noLabels) s.LabelTicks = false;
+    if (o.dots) s.DotGraphs = true;
     usage = false;
     if (!CheckWindowSettings(s, problem)) return false;
     // The graph list asks before it draws more than 5000 points per graph; a command has no
@@ -317,11 +339,40 @@ bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem,
     return true;
 }
 
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// The file's graphs of the type drawn, parsed as the graph list parses them after opening.
+int BuildFileGraphs(RenderJob& job) {
+    const TGraphType type = job.settings.GraphType;
+    int failed = 0;
+    size_t number = 0;
+    for (const TStatusGraph& line : job.file->Graphs[type]) {
+        ++number;
+        auto g = MakeGraphInfo(line);
+        if (IsBlank(line.Text) && IsBlank(line.YText)) continue;  // the list's blank line
+        g->Parse(line.Text, type, job.expr);
+        std::string message = g->ErrorText;
+        if (message.empty() && g->Expr && type == kParametricGraph && !g->YExpr)
+            message = "no Y(t) expression";
+        if (!message.empty()) {
+            std::fprintf(stderr, "graph %zu: error at %d%s: %s\n", number, g->ErrorPos,
+                         g->ErrorInY ? " of Y(t)" : "", message.c_str());
+            ++failed;
+            g->SetExpr(nullptr);
+        }
+        job.graphs.push_back(std::move(g));
+    }
+    return failed;
+}
+
 // Parses the graphs in list order, coloured like new graphs in the graph list. Reports each
 // graph that does not parse; returns how many did not.
 int BuildGraphs(const RenderOptions& o, RenderJob& job) {
     const TWindowSettings& s = job.settings;
-    const ExprSettings expr{o.degrees, -1};
+    const ExprSettings expr = job.expr;
+    if (job.file && o.graphs.empty()) return BuildFileGraphs(job);
     int failed = 0;
     TColor color = kColorRed;
     if (color == s.BackgroundColor) color = NextGraphColor(color);
@@ -458,14 +509,29 @@ int RunRenderCommand(int argc, char** argv) {
         return Usage("OUT must end in .png, .svg or .pdf");
 
     RenderJob job;
+    TStatus file;
+    if (!options.file.empty()) {
+        try {
+            file = ReadStatusFile(options.file);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "error: %s\n", e.what());
+            return 1;
+        }
+        job.file = &file;
+        job.settings = file.Window;
+        job.expr = file.Expr;
+    }
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);
     const ExprSettings before = CurrentExprSettings();
-    ApplyExprSettings(ExprSettings{options.degrees, -1});
+    ApplyExprSettings(job.expr);
+    // The file's data lists are live before its graphs are parsed, so list graphs work.
+    if (job.file) ReplaceLiveDataLists(file.Lists);
     const int failed = BuildGraphs(options, job);
     const int status = RenderWithApplication(job, options.output, failed > 0 ? 1 : 0);
     job.graphs.clear();
+    if (job.file) ReplaceLiveDataLists({});
     ApplyExprSettings(before);
     return status;
 }
