@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -242,6 +243,39 @@ TEST_F(FileCommands, QuestionOnlyAfterRealChanges) {
     messages.answers = {QMessageBox::No};
     window->close();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FileCommands, TheFileDialogsAddTheExtensionAndOfferTheFilters) {
+    AnsweredMessages messages;
+    files->ChooseFile = nullptr;
+    Enter(func, "x");
+    QStringList filters;
+    QString title;
+    const auto answer = [&](const QString& name) {
+        QTimer::singleShot(0, [&, name] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            filters = d->nameFilters();
+            title = d->windowTitle();
+            auto* edit = d->findChild<QLineEdit*>("fileNameEdit");
+            if (!edit) return d->reject();
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+    };
+    answer(Path("chosen"));
+    window->Menu().SaveAs1->trigger();
+    EXPECT_EQ(filters, (QStringList{"Kx Status Files (*.QVS *.qvs)", "All Files (*)"}));
+    EXPECT_TRUE(QFileInfo(Path("chosen.qvs")).isFile());
+    EXPECT_EQ(window->windowTitle(), "chosen.qvs - Quorvane");
+
+    window->Menu().New1->trigger();
+    answer(Path("chosen.qvs"));
+    window->Menu().Open1->trigger();
+    EXPECT_EQ(title, "Open File");
+    EXPECT_EQ(filters, (QStringList{"Quorvane Status Files (*.QVS *.qvs)", "All files (*)"}));
+    EXPECT_EQ(Model().Text(0), "x");
+    EXPECT_EQ(messages.shown, QStringList{});
 }
 
 TEST_F(FileCommands, UnreadableFilesLeaveTheWorkAlone) {
