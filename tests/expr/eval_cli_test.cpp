@@ -1,27 +1,14 @@
 // quorvane-cli eval, run as a user runs it: output, exit status and standard input mode.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "cli_runner.h"
 
 namespace {
 
-struct CliRun {
-    std::string out;
-    int status = -1;
-};
-
 CliRun Cli(const std::string& args, const std::string& input = "") {
-    std::string cmd = std::string("'") + QV_CLI_PATH + "' eval " + args + " 2>/dev/null";
-    if (!input.empty()) cmd = "printf '" + input + "' | " + cmd;
-    CliRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 256> buf;
-    while (fgets(buf.data(), buf.size(), p)) r.out += buf.data();
-    r.status = WEXITSTATUS(pclose(p));
-    return r;
+    return RunCli("eval " + args, input);
 }
 
 TEST(EvalCli, Contract) {
@@ -55,7 +42,7 @@ TEST(EvalCli, Contract) {
 }
 
 TEST(EvalCli, ReadsStandardInputLineByLine) {
-    CliRun r = Cli("-", "1+1\\n2*\\n\\n3\\n");
+    CliRun r = Cli("-", "1+1\n2*\n\n3\n");
     EXPECT_EQ(r.out, "2\nerror at 1: No right operand\n\n3\n");
     EXPECT_EQ(r.status, 0);
 }

@@ -5,30 +5,17 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "cli_runner.h"
 
 #include "graph_color.h"
 
 namespace {
 
-struct CliRun {
-    std::string err;
-    int status = -1;
-};
-
-// Runs the command with the shell-quoted args; collects standard error.
+// Standard error of the render command (the picture goes to a file).
 CliRun Render(const std::string& args) {
-    const std::string cmd =
-        std::string("'") + QV_CLI_PATH + "' render " + args + " 2>&1 >/dev/null";
-    CliRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf;
-    while (fgets(buf.data(), buf.size(), p)) r.err += buf.data();
-    r.status = WEXITSTATUS(pclose(p));
-    return r;
+    return RunCli("render " + args);
 }
 
 TColor At(const QImage& image, int x, int y) {

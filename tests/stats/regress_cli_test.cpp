@@ -1,26 +1,14 @@
 // quorvane-cli regress run as a program: report on standard output, refusals on standard error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "cli_runner.h"
+
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Named after the running test: ctest runs the tests of this file in parallel.
 std::string Temp(const std::string& name) {
@@ -35,11 +23,7 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 }
 
 CliRun Cli(const std::string& args) {
-    const std::string out = Temp("out"), err = Temp("err");
-    const std::string cmd =
-        std::string("'") + QV_CLI_PATH + "' regress " + args + " >'" + out + "' 2>'" + err + "'";
-    const int rc = std::system(cmd.c_str());
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(out), Slurp(err)};
+    return RunCli("regress " + args);
 }
 
 TEST(RegressCliTest, LinearReportAndGraph) {
