@@ -5,36 +5,18 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
+#include "cli_runner.h"
 #include "graph_color.h"
+#include "image_color.h"
 #include "status_file.h"
 
 namespace {
 
-struct CliRun {
-    std::string err;
-    int status = -1;
-};
-
+// Standard error of the render command (the picture goes to a file).
 CliRun Render(const std::string& args) {
-    const std::string cmd =
-        std::string("'") + QV_CLI_PATH + "' render " + args + " 2>&1 >/dev/null";
-    CliRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::array<char, 512> buf;
-    while (fgets(buf.data(), buf.size(), p)) r.err += buf.data();
-    r.status = WEXITSTATUS(pclose(p));
-    return r;
-}
-
-TColor At(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return MakeColor(static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)),
-                     static_cast<uint8_t>(qBlue(p)));
+    return RunCli("render " + args);
 }
 
 const TColor kYellow = MakeColor(255, 255, 0);

@@ -8,20 +8,14 @@
 #include <string>
 
 #include "cli_runner.h"
-
 #include "graph_color.h"
+#include "image_color.h"
 
 namespace {
 
 // Standard error of the render command (the picture goes to a file).
 CliRun Render(const std::string& args) {
     return RunCli("render " + args);
-}
-
-TColor At(const QImage& image, int x, int y) {
-    const QRgb p = image.pixel(x, y);
-    return MakeColor(static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)),
-                     static_cast<uint8_t>(qBlue(p)));
 }
 
 class RenderCli : public ::testing::Test {
