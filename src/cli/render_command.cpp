@@ -6,14 +6,7 @@
 
 #if QV_WITH_QT
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSvgGenerator>
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -25,11 +18,12 @@
 #include "graph_info.h"
 #include "kx_draw.h"
 #include "live_data_lists.h"
-#include "parse_expression.h"
+#include "picture_file.h"
 #include "render_graph.h"
 #include "status_file.h"
 #include "status_graphs.h"
 #include "window_settings.h"
+#include "render_job.h"
 
 namespace {
 
@@ -60,8 +54,6 @@ const char kUsage[] =
     "may hold at most 10000000 points per graph. A FILE that cannot be read is\n"
     "reported as \"error: MESSAGE\" and the exit status is 1.\n";
 
-constexpr long kMaxTPoints = 10000000;
-
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "quorvane-cli render: %s\n", problem.c_str());
     std::fputs(kUsage, stderr);
@@ -73,400 +65,17 @@ int Refuse(const std::string& problem) {
     return 2;
 }
 
-// The options as typed, before any of their values is interpreted.
-struct RenderOptions {
-    std::string file, output, size, type, window, scale, polarScale, t, theta, labelEvery,
-        background;
-    std::vector<std::string> graphs;
-    bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
-         degrees = false, help = false;
-};
-
-// What one picture is made of: from the options, or from a status file and the options.
-struct RenderJob {
-    TWindowSettings settings;
-    ExprSettings expr;
-    const TStatus* file = nullptr;  // the status file read, if one was named
-    std::vector<std::unique_ptr<TGraphInfo>> graphs;
-    int32_t width = 557, height = 279;
-};
-
-bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) {
-    struct Valued {
-        const char* name;
-        std::string* dest;
-    };
-    const Valued valued[] = {{"-o", &o.output},
-                             {"--size", &o.size},
-                             {"--type", &o.type},
-                             {"--window", &o.window},
-                             {"--scale", &o.scale},
-                             {"--polar-scale", &o.polarScale},
-                             {"--t", &o.t},
-                             {"--theta", &o.theta},
-                             {"--label-every", &o.labelEvery},
-                             {"--background", &o.background}};
-    const struct {
-        const char* name;
-        bool* dest;
-    } flags[] = {{"--grid", &o.grid},      {"--solid-grid", &o.solidGrid},
-                 {"--no-axes", &o.noAxes}, {"--no-labels", &o.noLabels},
-                 {"--dots", &o.dots},      {"--degrees", &o.degrees},
-                 {"--help", &o.help},      {"-h", &o.help}};
-    for (int i = 0; i < argc; ++i) {
-        std::string arg = argv[i];
-        std::string value;
-        bool hasValue = false;
-        if (arg.rfind("--", 0) == 0) {
-            const size_t eq = arg.find('=');
-            if (eq != std::string::npos) {
-                value = arg.substr(eq + 1);
-                arg.resize(eq);
-                hasValue = true;
-            }
-        }
-        bool known = false;
-        for (const auto& f : flags) {
-            if (arg == f.name && !hasValue) {
-                *f.dest = true;
-                known = true;
-            }
-        }
-        const bool isGraph = arg == "--graph";
-        std::string* dest = nullptr;
-        for (const Valued& v : valued) {
-            if (arg == v.name) dest = v.dest;
-        }
-        if (!known && (dest || isGraph)) {
-            if (!hasValue) {
-                if (i + 1 >= argc) {
-                    problem = arg + " needs a value";
-                    return false;
-                }
-                value = argv[++i];
-            }
-            if (isGraph) {
-                o.graphs.push_back(value);
-            } else {
-                *dest = value;
-            }
-            known = true;
-        }
-        // The first argument that is no option names a status file.
-        if (!known && o.file.empty() && !arg.empty() && arg[0] != '-') {
-            o.file = arg;
-            known = true;
-        }
-        if (!known) {
-            problem = "unknown argument '" + std::string(argv[i]) + "'";
-            return false;
-        }
-    }
-    return true;
-}
-
-// Splits at commas that are not inside parentheses or brackets.
-std::vector<std::string> SplitTopLevel(const std::string& text) {
-    std::vector<std::string> parts(1);
-    int depth = 0;
-    for (char c : text) {
-        if (c == '(' || c == '[') ++depth;
-        if (c == ')' || c == ']') --depth;
-        if (c == ',' && depth <= 0) {
-            parts.emplace_back();
-        } else {
-            parts.back() += c;
-        }
-    }
-    return parts;
-}
-
-// A single number written as a constant expression.
-bool NumberValue(const std::string& text, const ExprSettings& settings, Real& value,
-                 std::string& problem) {
-    std::string error;
-    int pos = -1;
-    ExprPtr e;
-    EvalResult r;
-    try {
-        e = ParseExpression(text, settings, false, false, error, pos);
-        if (!e) {
-            problem = error.empty() ? "a number is missing"
-                                    : "error at " + std::to_string(pos) + ": " + error;
-            return false;
-        }
-        if (e->Count() != 1) {
-            problem = "a single number is expected, not a list";
-            return false;
-        }
-        e->Evaluate(1, r);
-    } catch (const EArithmeticFault& fault) {
-        r.Code = FaultCode(fault);
-    }
-    if (r.Code != 0) {
-        problem = ErrorMessage(r.Code);
-        return false;
-    }
-    value = r.Value;
-    return true;
-}
-
-// Fills the given fields from a comma-separated option value with exactly that many numbers.
-bool Numbers(const char* option, const std::string& text, std::initializer_list<Real*> dest,
-             const ExprSettings& settings, std::string& problem) {
-    const std::vector<std::string> parts = SplitTopLevel(text);
-    if (parts.size() != dest.size()) {
-        problem = std::string(option) + ": " + std::to_string(dest.size()) +
-                  " comma-separated values expected";
-        return false;
-    }
-    size_t i = 0;
-    for (Real* d : dest) {
-        std::string why;
-        if (!NumberValue(parts[i], settings, *d, why)) {
-            problem = std::string(option) + ": value " + std::to_string(i + 1) + ": " + why;
-            return false;
-        }
-        ++i;
-    }
-    return true;
-}
-
-bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
-    const size_t x = text.find_first_of("xX");
-    if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 5 ||
-        text.size() - x - 1 > 5)
-        return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i != x && !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-    }
-    w = std::atoi(text.substr(0, x).c_str());
-    h = std::atoi(text.substr(x + 1).c_str());
-    return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
-}
-
-bool ParseColor(std::string text, TColor& color) {
-    if (!text.empty() && text[0] == '#') text.erase(0, 1);
-    if (text.size() != 6) return false;
-    for (char c : text) {
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    }
-    const unsigned long rgb = std::strtoul(text.c_str(), nullptr, 16);
-    color = MakeColor(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                      static_cast<uint8_t>(rgb));
-    return true;
-}
-
-// Interprets every option but the graphs. False (with the message) means nothing is drawn;
-// the caller adds the usage text unless the values only broke the window's rules.
-bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem, bool& usage) {
-    usage = true;
-    TWindowSettings& s = job.settings;
-    if (!o.size.empty() && !ParseSize(o.size, job.width, job.height)) {
-        problem = "--size: WIDTHxHEIGHT with 1 to 16384 pixels each expected";
-        return false;
-    }
-    if (o.type.empty()) {
-        // The file's shown type, or Cartesian graphs.
-    } else if (o.type == "cartesian") {
-        s.GraphType = kCartesianGraph;
-    } else if (o.type == "parametric") {
-        s.GraphType = kParametricGraph;
-    } else if (o.type == "polar") {
-        s.GraphType = kPolarGraph;
-    } else {
-        problem = "--type: cartesian, parametric or polar expected";
-        return false;
-    }
-    if (o.degrees) job.expr.Degrees = true;
-    s.AnglesInDegrees = job.expr.Degrees;
-    const ExprSettings expr = job.expr;
-    const struct {
-        const char* name;
-        const std::string& text;
-        std::initializer_list<Real*> dest;
-    } lists[] = {
-        {"--window", o.window, {&s.XMin, &s.XMax, &s.YMin, &s.YMax}},
-        {"--scale", o.scale, {&s.XScl, &s.YScl}},
-        {"--polar-scale", o.polarScale, {&s.RadScl, &s.AngScl}},
-        {"--t", o.t, {&s.TMin, &s.TMax, &s.TStep}},
-        {"--theta", o.theta, {&s.ThetaMin, &s.ThetaMax, &s.ThetaStep}},
-    };
-    for (const auto& l : lists) {
-        if (!l.text.empty() && !Numbers(l.name, l.text, l.dest, expr, problem)) return false;
-    }
-    if (!o.labelEvery.empty()) {
-        Real n = 0;
-        std::string why;
-        if (!NumberValue(o.labelEvery, expr, n, why)) {
-            problem = "--label-every: " + why;
-            return false;
-        }
-        if (!(n >= 1 && n <= 65535 && n == static_cast<Real>(static_cast<int32_t>(n)))) {
-            problem = "--label-every: a whole number from 1 to 65535 expected";
-            return false;
-        }
-        s.LabelEvery = static_cast<uint16_t>(n);
-    }
-    if (!o.background.empty() && !ParseColor(o.background, s.BackgroundColor)) {
-        problem = "--background: RRGGBB in hexadecimal expected";
-        return false;
-    }
-    // Flags only switch on what they name, so that a file's own settings stay otherwise.
-    if (o.grid || o.solidGrid) {
-        s.ShowGrid = true;
-        s.SolidGrid = o.solidGrid;
-    }
-    if (o.noAxes) s.ShowAxes = false;
-    if (o.noLabels) s.LabelTicks = false;
-    if (o.dots) s.DotGraphs = true;
-    usage = false;
-    if (!CheckWindowSettings(s, problem)) return false;
-    // The graph list asks before it draws more than 5000 points per graph; a command has no
-    // one to ask, so it refuses the counts that would keep it busy for good.
-    const struct {
-        const char* name;
-        Real from, to, step;
-    } ranges[] = {{"--t", s.TMin, s.TMax, s.TStep},
-                  {"--theta", s.ThetaMin, s.ThetaMax, s.ThetaStep}};
-    for (const auto& r : ranges) {
-        if (r.step > 0 && (r.to - r.from) / r.step > kMaxTPoints) {
-            problem = std::string(r.name) + ": more than " + std::to_string(kMaxTPoints) +
-                      " points per graph";
-            return false;
-        }
-    }
-    return true;
-}
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
-// The file's graphs of the type drawn, parsed as the graph list parses them after opening.
-int BuildFileGraphs(RenderJob& job) {
-    const TGraphType type = job.settings.GraphType;
-    int failed = 0;
-    size_t number = 0;
-    for (const TStatusGraph& line : job.file->Graphs[type]) {
-        ++number;
-        auto g = MakeGraphInfo(line);
-        if (IsBlank(line.Text) && IsBlank(line.YText)) continue;  // the list's blank line
-        g->Parse(line.Text, type, job.expr);
-        std::string message = g->ErrorText;
-        if (message.empty() && g->Expr && type == kParametricGraph && !g->YExpr)
-            message = "no Y(t) expression";
-        if (!message.empty()) {
-            std::fprintf(stderr, "graph %zu: error at %d%s: %s\n", number, g->ErrorPos,
-                         g->ErrorInY ? " of Y(t)" : "", message.c_str());
-            ++failed;
-            g->SetExpr(nullptr);
-        }
-        job.graphs.push_back(std::move(g));
-    }
-    return failed;
-}
-
-// Parses the graphs in list order, coloured like new graphs in the graph list. Reports each
-// graph that does not parse; returns how many did not.
-int BuildGraphs(const RenderOptions& o, RenderJob& job) {
-    const TWindowSettings& s = job.settings;
-    const ExprSettings expr = job.expr;
-    if (job.file && o.graphs.empty()) return BuildFileGraphs(job);
-    int failed = 0;
-    TColor color = kColorRed;
-    if (color == s.BackgroundColor) color = NextGraphColor(color);
-    for (size_t i = 0; i < o.graphs.size(); ++i) {
-        auto g = std::make_unique<TGraphInfo>();
-        g->Color = color;
-        std::string text = o.graphs[i];
-        size_t yStart = 0;
-        if (s.GraphType == kParametricGraph) {
-            const size_t semi = text.find(';');
-            if (semi != std::string::npos) {
-                g->YText = text.substr(semi + 1);
-                text.resize(semi);
-                yStart = semi + 1;
-            }
-        }
-        g->Parse(text, s.GraphType, expr);
-        std::string message = g->ErrorText;
-        int32_t pos = g->ErrorPos + (g->ErrorInY ? static_cast<int32_t>(yStart) : 0);
-        if (message.empty() && g->Expr && s.GraphType == kParametricGraph && !g->YExpr) {
-            message = "no Y(t) expression: write XEXPR;YEXPR";
-            pos = static_cast<int32_t>(o.graphs[i].size());
-        }
-        if (!message.empty()) {
-            std::fprintf(stderr, "graph %zu: error at %d: %s\n", i + 1, pos, message.c_str());
-            ++failed;
-            g->SetExpr(nullptr);  // left out of the picture
-        }
-        job.graphs.push_back(std::move(g));
-        color = NextGraphColor(color);
-        if (color == s.BackgroundColor) color = NextGraphColor(color);
-    }
-    return failed;
-}
-
-// Renders the job on a paint device of the job's size.
-void Paint(const RenderJob& job, QPaintDevice& device) {
+// The job's picture, painted as the graph view paints it.
+bool WritePicture(const RenderJob& job, const std::string& path, std::string& problem) {
     std::vector<TGraphInfo*> graphs;
     for (const auto& g : job.graphs) graphs.push_back(g.get());
-    TKxDraw surface(&device);
-    RenderGraph(graphs, {}, surface, job.width, job.height, false, job.settings, true);
-}
-
-bool EndsWith(const std::string& text, const char* suffix) {
-    const std::string s = suffix;
-    if (text.size() < s.size()) return false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - s.size() + i])) != s[i])
-            return false;
-    }
-    return true;
-}
-
-bool WritePicture(const RenderJob& job, const std::string& path, std::string& problem) {
-    const QString name = QString::fromLocal8Bit(path.c_str());
-    if (EndsWith(path, ".png")) {
-        QImage image(job.width, job.height, QImage::Format_RGB32);
-        if (image.isNull()) {
-            problem = "not enough memory for a picture of this size";
-            return false;
-        }
-        image.setDotsPerMeterX(3780);  // 96 dots per inch, as on the screen
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
-        Paint(job, image);
-        if (image.save(name, "PNG")) return true;
-    } else {
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            if (EndsWith(path, ".svg")) {
-                QSvgGenerator svg;
-                svg.setOutputDevice(&file);
-                svg.setSize(QSize(job.width, job.height));
-                svg.setViewBox(QRect(0, 0, job.width, job.height));
-                svg.setResolution(96);
-                svg.setTitle(QStringLiteral("Quorvane graph"));
-                Paint(job, svg);
-            } else {
-                // One point per pixel: the page is the picture, at the screen's scale.
-                QPdfWriter pdf(&file);
-                pdf.setResolution(72);
-                pdf.setPageLayout(
-                    QPageLayout(QPageSize(QSizeF(job.width, job.height), QPageSize::Point,
-                                          QString(), QPageSize::ExactMatch),
-                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-                pdf.setTitle(QStringLiteral("Quorvane graph"));
-                Paint(job, pdf);
-            }
-            file.close();
-            if (file.error() == QFileDevice::NoError) return true;
-        }
-    }
-    problem = "cannot write " + path;
-    return false;
+    return WritePictureFile(
+        path, job.width, job.height,
+        [&](QPaintDevice& device) {
+            TKxDraw surface(&device);
+            RenderGraph(graphs, {}, surface, job.width, job.height, false, job.settings, true);
+        },
+        problem);
 }
 
 // The command's own messages are its only output; Qt's notes about the environment are not.
@@ -504,9 +113,7 @@ int RunRenderCommand(int argc, char** argv) {
         return 0;
     }
     if (options.output.empty()) return Usage("-o OUT is required");
-    if (!EndsWith(options.output, ".png") && !EndsWith(options.output, ".svg") &&
-        !EndsWith(options.output, ".pdf"))
-        return Usage("OUT must end in .png, .svg or .pdf");
+    if (!PictureFormatOf(options.output)) return Usage("OUT must end in .png, .svg or .pdf");
 
     RenderJob job;
     TStatus file;

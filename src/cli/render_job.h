@@ -1,0 +1,44 @@
+// The render command's job: its options as typed, and the picture they describe (window
+// settings, graphs) from the options alone or from a status file and the options.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "expr_settings.h"
+#include "graph_info.h"
+#include "status_model.h"
+#include "window_settings.h"
+
+// T ranges may hold at most this many points per graph: there is no dialog to confirm more.
+inline constexpr long kMaxTPoints = 10000000;
+
+// The options as typed, before any of their values is interpreted.
+struct RenderOptions {
+    std::string file, output, size, type, window, scale, polarScale, t, theta, labelEvery,
+        background;
+    std::vector<std::string> graphs;
+    bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
+         degrees = false, help = false;
+};
+
+// What one picture is made of: from the options, or from a status file and the options.
+struct RenderJob {
+    TWindowSettings settings;
+    ExprSettings expr;
+    const TStatus* file = nullptr;  // the status file read, if one was named
+    std::vector<std::unique_ptr<TGraphInfo>> graphs;
+    int32_t width = 557, height = 279;
+};
+
+// Reads the arguments; false with the problem for wrong usage.
+bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem);
+// Interprets every option but the graphs. False (with the message) means nothing is drawn;
+// usage tells whether the usage text belongs with the message (not for broken window rules).
+bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem, bool& usage);
+// The graphs in list order (from --graph, else from the file), parsed under the current
+// expression settings; each one that does not parse is reported on standard error and left
+// out. Returns how many did not parse.
+int BuildGraphs(const RenderOptions& o, RenderJob& job);

@@ -1,0 +1,75 @@
+// Picture files through QImage, QSvgGenerator and QPdfWriter.
+#include "picture_file.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cctype>
+
+namespace {
+
+bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - suffix.size() + i])) !=
+            suffix[i])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const std::string& path) {
+    if (EndsWithNoCase(path, ".png")) return PictureFormat::Png;
+    if (EndsWithNoCase(path, ".svg")) return PictureFormat::Svg;
+    if (EndsWithNoCase(path, ".pdf")) return PictureFormat::Pdf;
+    return std::nullopt;
+}
+
+bool WritePictureFile(const std::string& path, int width, int height,
+                      const std::function<void(QPaintDevice&)>& paint, std::string& problem) {
+    const std::optional<PictureFormat> format = PictureFormatOf(path);
+    const QString name = QString::fromLocal8Bit(path.c_str());
+    if (format == PictureFormat::Png) {
+        QImage image(width, height, QImage::Format_RGB32);
+        if (image.isNull()) {
+            problem = "not enough memory for a picture of this size";
+            return false;
+        }
+        image.setDotsPerMeterX(3780);  // 96 dots per inch, as on the screen
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        paint(image);
+        if (image.save(name, "PNG")) return true;
+    } else if (format) {
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (format == PictureFormat::Svg) {
+                QSvgGenerator svg;
+                svg.setOutputDevice(&file);
+                svg.setSize(QSize(width, height));
+                svg.setViewBox(QRect(0, 0, width, height));
+                svg.setResolution(96);
+                svg.setTitle(QStringLiteral("Quorvane graph"));
+                paint(svg);
+            } else {
+                // One point per pixel: the page is the picture, at the screen's scale.
+                QPdfWriter pdf(&file);
+                pdf.setResolution(72);
+                pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(width, height), QPageSize::Point,
+                                                        QString(), QPageSize::ExactMatch),
+                                              QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+                pdf.setTitle(QStringLiteral("Quorvane graph"));
+                paint(pdf);
+            }
+            file.close();
+            if (file.error() == QFileDevice::NoError) return true;
+        }
+    }
+    problem = "cannot write " + path;
+    return false;
+}
