@@ -8,9 +8,9 @@
 #include "real.h"
 
 template <typename T>
-class THugeArray {
+class THugeMemoryAllocator {
   public:
-    explicit THugeArray(size_t count) : items_(count) {}
+    explicit THugeMemoryAllocator(size_t count) : items_(count) {}
     size_t Count() const { return items_.size(); }
     T& operator[](size_t i) { return items_[i - 1]; }
     const T& operator[](size_t i) const { return items_[i - 1]; }
@@ -19,5 +19,5 @@ class THugeArray {
     std::vector<T> items_;
 };
 
-using THugeKxRealArray = THugeArray<Real>;
-using THugeLongintArray = THugeArray<int32_t>;
+using THugeKxRealArray = THugeMemoryAllocator<Real>;
+using THugeLongintArray = THugeMemoryAllocator<int32_t>;
