@@ -7,6 +7,7 @@
 
 #include "real.h"
 
+// One zero-filled block of count elements, fixed at construction and released with the object.
 template <typename T>
 class THugeMemoryAllocator {
   public:
