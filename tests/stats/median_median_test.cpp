@@ -103,6 +103,34 @@ TEST_F(MedianMedianTest, SummaryPointsAndLine) {
     EXPECT_EQ(r.SumXY, 0);
 }
 
+TEST_F(MedianMedianTest, TheSortDecidesWhichTiedRecordStaysInTheFirstGroup) {
+    // Sorted by the shell sort's steps the records come as 4, 2, 3, 1, 5, 6 (gap 3 swaps records
+    // 1 and 4 first). The three 1s cannot all leave group 1, so record 4 stays in it alone.
+    TRegress r = Make({2, 1, 1, 1, 3, 4}, {10, 20, 30, 40, 50, 60});
+    r.Calculate();
+    const TSummaryPoint expected[3] = {{1, 40}, {1, 20}, {3.5L, 55}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.SummaryPoints[i].X, expected[i].X) << i;
+        EXPECT_EQ(r.SummaryPoints[i].Y, expected[i].Y) << i;
+    }
+}
+
+TEST_F(MedianMedianTest, PredictionsFollowTheListOrder) {
+    // The same fit as above: y = x + 2/3, predicted for the records as they stand in the lists.
+    TRegress r = Make({9, 1, 5, 2, 8, 3, 4, 7, 6}, {8, 2, 8, 1, 7, 3, 6, 9, 7});
+    r.StorePredicted = r.StoreResiduals = true;
+    r.PredictedList = List("P", {});
+    r.ResidualList = List("R", {});
+    r.Calculate();
+    ASSERT_EQ(r.PredictedList->Count(), 9);
+    ASSERT_EQ(r.ResidualList->Count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        const long double x = r.XList->GetItem(i);
+        EXPECT_NEAR(r.PredictedList->GetItem(i), x + 2.0L / 3, 1e-17) << i;
+        EXPECT_NEAR(r.ResidualList->GetItem(i), r.YList->GetItem(i) - x - 2.0L / 3, 1e-17) << i;
+    }
+}
+
 TEST_F(MedianMedianTest, EvenGroupsUseTheMeanOfTheMiddleValues) {
     // n = 8: groups 3, 2, 3; the middle median is the mean of 4 and 10.
     TRegress r = Make({1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 10, 6, 7, 8});
