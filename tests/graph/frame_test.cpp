@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "graph_font.h"
@@ -159,6 +160,25 @@ TEST(PolarFrame, CirclesSpokesAndLabels) {
         EXPECT_EQ(c.y2, m.WorldToPixelY(r));
     }
     EXPECT_EQ(p.Count(DrawOp::Line), 24u);  // spokes 0, 15, ..., 345 degrees
+    // Every spoke runs from the origin out to R: those at 0, 90, 180 and 270 degrees end on
+    // the axes at R's pixels.
+    std::vector<DrawOp> spokes;
+    for (size_t i = 0; i + 1 < p.ops.size(); ++i) {
+        if (p.ops[i].kind != DrawOp::Move) continue;
+        EXPECT_EQ(p.ops[i].x, 278);
+        EXPECT_EQ(p.ops[i].y, 140);
+        spokes.push_back(p.ops[i + 1]);
+    }
+    ASSERT_EQ(spokes.size(), 24u);
+    const Real R = std::sqrt(200.0L);
+    const QPoint ends[] = {{m.WorldToPixelX(R), 140},
+                           {278, m.WorldToPixelY(R)},
+                           {m.WorldToPixelX(-R), 140},
+                           {278, m.WorldToPixelY(-R)}};
+    for (size_t q = 0; q < 4; ++q) {
+        EXPECT_EQ(spokes[q * 6].x, ends[q].x()) << q * 90;
+        EXPECT_EQ(spokes[q * 6].y, ends[q].y()) << q * 90;
+    }
     EXPECT_EQ(p.Texts(), Range(1, 15));
 
     s.ShowAxes = true;
