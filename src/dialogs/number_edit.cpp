@@ -74,10 +74,16 @@ void TNumberEdit::SetRealNumber(Real value) {
 }
 
 void TNumberEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
     // A context menu of the field takes the focus only for a moment: no conversion around it.
-    if (event->reason() != Qt::PopupFocusReason && !text().isEmpty() && valid_ && !edited_)
+    if (reason != Qt::PopupFocusReason && !text().isEmpty() && valid_ && !edited_)
         ShowText(value_, true);
     QLineEdit::focusInEvent(event);
+    // The whole value is selected for typing over whenever the field is entered other than by
+    // the mouse: the toolkit does this for Tab only, not when a dialog or its opening focuses it.
+    if ((reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) && valid_ &&
+        !edited_)
+        selectAll();
 }
 
 void TNumberEdit::focusOutEvent(QFocusEvent* event) {

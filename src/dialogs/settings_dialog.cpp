@@ -2,6 +2,7 @@
 #include "settings_dialog.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,9 @@ TSettingsDialog::TSettingsDialog(int helpContext, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    QFont dialogFont(QStringLiteral("Sans Serif"), 8);
+    dialogFont.setStyleHint(QFont::SansSerif);
+    setFont(dialogFont);
 
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { FocusChanged(now); });
@@ -121,14 +125,21 @@ bool TSettingsDialog::CheckNumberField(TNumberEdit* field) {
 }
 
 void TSettingsDialog::ShowFieldError(QWidget* field, const QString& message) {
+    const bool entering = field->window()->focusWidget() != field;
     field->setFocus(Qt::OtherFocusReason);
     ControlEnter(field);
     if (ErrorBox)
         ErrorBox(message);
     else
         ShowErrorBox(message);
-    // The box took the focus for a while; the caret goes back to the error.
-    if (auto* number = qobject_cast<TNumberEdit*>(field)) PlaceCaretAtError(number);
+    // The box took the focus for a while: the caret goes back to the error, and a valid entry
+    // that was just entered is selected again for typing over.
+    if (auto* number = qobject_cast<TNumberEdit*>(field)) {
+        if (!number->Valid())
+            PlaceCaretAtError(number);
+        else if (entering)
+            number->selectAll();
+    }
 }
 
 void TSettingsDialog::ShowErrorBox(const QString& message) {

@@ -81,6 +81,12 @@ TEST_F(TValuesDlgTest, RefusesWithTheMessageAtTheIncrement) {
             ASSERT_EQ(errors.size(), 1) << group.step << " " << r.step;
             EXPECT_EQ(errors[0], r.message) << group.step << " " << r.step;
             EXPECT_EQ(QApplication::focusWidget(), Field(group.step)) << r.step;
+            // A valid entry is selected for typing over; an invalid one gets the caret at its
+            // error instead.
+            const bool invalid = !Field(group.step)->Valid();
+            EXPECT_EQ(Field(group.step)->selectedText(),
+                      invalid ? QString() : Field(group.step)->text())
+                << r.step;
             EXPECT_TRUE(dlg.isVisible());
         }
     }
@@ -178,6 +184,17 @@ TEST_F(TValuesDlgTest, HintsOfTheFields) {
         EXPECT_EQ(Child<QLabel>(&dlg, "StatusLine")->text(), hint) << name;
     }
     EXPECT_EQ(dlg.windowTitle(), "T-Values");
+    EXPECT_EQ(dlg.font().pointSize(), 8);
+    EXPECT_EQ(dlg.font().styleHint(), QFont::SansSerif);
+}
+
+TEST(TValuesDlgOpening, TheFirstFieldHasTheFocusWithItsTextSelected) {
+    ApplyExprSettings({false, -1});
+    TGraphParametersDlg dlg;
+    ShowActive(&dlg);
+    auto* first = Child<TNumberEdit>(&dlg, "TMinEdit");
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(first->selectedText(), "0");
 }
 
 // The real question box: Help opens the help context and asks again; Yes accepts.
@@ -191,9 +208,15 @@ TEST(TValuesDlgModal, TheQuestionBoxOffersHelpAndAsksAgain) {
     s.TStep = 0.125L;
     QStringList answered;
     bool okClicked = false;
+    int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
+        if (modal && ++ticks > 250) {  // stuck: end the modal runs instead of hanging the suite
+            ADD_FAILURE() << "the question was not answered as planned";
+            modal->close();
+            return;
+        }
         if (modal == &dlg && !okClicked) {
             okClicked = true;
             QTimer::singleShot(0, [&] { Click(dlg.findChild<QPushButton*>("OKBtn")); });

@@ -307,10 +307,16 @@ TEST(GraphWindowDlgModal, EditShowsTheErrorBoxAndReadsBackOnOk) {
     TWindowSettings s;
     QString boxText;
     int step = 0;
+    int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) return;
+        if (++ticks > 250) {  // stuck: end the modal runs instead of hanging the suite
+            ADD_FAILURE() << "the dialog did not get through its steps, stuck at " << step;
+            modal->close();
+            return;
+        }
         if (step == 0 && modal == &dlg) {
             auto* xMax = dlg.findChild<TNumberEdit*>("XMaxEdit");
             xMax->setFocus();
@@ -327,6 +333,10 @@ TEST(GraphWindowDlgModal, EditShowsTheErrorBoxAndReadsBackOnOk) {
             step = 2;
             modal->close();
         } else if (step == 2 && modal == &dlg) {
+            // Back from the box: the refused bound has the focus, its text selected.
+            auto* xMin = dlg.findChild<TNumberEdit*>("XMinEdit");
+            EXPECT_EQ(dlg.focusWidget(), xMin);
+            EXPECT_EQ(xMin->selectedText(), "-10");
             auto* xMax = dlg.findChild<TNumberEdit*>("XMaxEdit");
             xMax->selectAll();
             QTest::keyClicks(xMax, "20");
