@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 struct ReadoutCase {
@@ -25,6 +28,16 @@ TEST(CoordReadout, Formats) {
     };
     for (const ReadoutCase& c : cases)
         EXPECT_EQ(CoordinateText(c.x, c.y, c.type, c.degrees), c.text) << c.text;
+}
+
+// A comma as decimal mark would run into the comma between the two numbers.
+TEST(CoordReadout, AlwaysWritesAFullStop) {
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale here";
+    EXPECT_EQ(CoordinateText(1.5, -2.25, 0, false), "X= 1.5,Y=-2.25");
+    EXPECT_EQ(CoordinateText(0, 2, 2, false), "R=   2,T=1.571");
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace

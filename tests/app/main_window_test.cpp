@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,6 +16,7 @@
 
 #include "about_box.h"
 #include "color_button.h"
+#include "coord_readout.h"
 #include "entry_panel.h"
 #include "expression_evaluator.h"
 #include "messages.h"
@@ -173,6 +175,32 @@ TEST_F(MainWindow, UpDownAndTypingIntoTheList) {
     EXPECT_EQ(parY->text(), "2+3");
 }
 
+TEST_F(MainWindow, ListKeysAndClicksBelowTheLinesNeverLeaveAnotherLineSelected) {
+    Enter(func, "x");
+    list->SetSelectedIndex(1);
+    window->Entry()->GraphExpressionListBoxClick();
+    ASSERT_EQ(func->text(), "");
+
+    // A click below the last line keeps the loaded line selected, so Enter cannot write its
+    // text over another graph.
+    ASSERT_GT(list->viewport()->height(), 2 * TGraphListBox::kItemHeight + 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(5, 2 * TGraphListBox::kItemHeight + 2));
+    func->setFocus();
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    Enter(func, "2x");
+    EXPECT_EQ(Model().Text(0), "x");
+    EXPECT_EQ(Model().Text(1), "2x");
+    ASSERT_EQ(Model().Count(), 3);
+
+    // Home moves the selection like a click: the chosen line is loaded.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_EQ(window->Entry()->LoadedIndex(), 0);
+    EXPECT_EQ(func->text(), "x");
+}
+
 TEST_F(MainWindow, TypeSwitchingKeepsEachList) {
     Enter(func, "x^2");
     window->Menu().Parametric1->trigger();
@@ -254,6 +282,52 @@ TEST_F(MainWindow, ScrollBarShiftsByAtMostOneWindowAndReturnsToTheMiddle) {
     bar->setValue(-100);
     EXPECT_EQ(Bounds(), (TViewBounds{-10, -10, 10, 10}));
     EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(MainWindow, CursorsFollowTheMouseModeAndTheReadOutShowsTheMouse) {
+    const std::pair<const char*, Qt::CursorShape> modes[] = {{"ZoomButton", Qt::BitmapCursor},
+                                                             {"CenterButton", Qt::BitmapCursor},
+                                                             {"ArrowButton", Qt::CrossCursor}};
+    for (const auto& [button, shape] : modes) {
+        QTest::mouseClick(window->findChild<QWidget*>(button), Qt::LeftButton);
+        EXPECT_EQ(box->cursor().shape(), shape) << button;
+    }
+    EXPECT_EQ(window->View()->GetMouseMode(), TMouseMode::Arrow);
+
+    auto* coords = window->findChild<QLabel*>("CoordsPanel");
+    ASSERT_NE(coords, nullptr);
+    const TGraphMapping map = window->View()->Mapping();
+    const QPoint at(box->width() / 4, box->height() / 4);
+    QTest::mouseMove(box, at);
+    EXPECT_EQ(coords->text().toStdString(),
+              CoordinateText(map.PixelToWorldX(at.x()), map.PixelToWorldY(at.y()), 0, true));
+    EXPECT_GE(coords->width(), coords->fontMetrics().horizontalAdvance(coords->text()));
+
+    // Up shows lower y values.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(Bounds(), ScrolledByKey(TViewBounds{}, TScrollKey::Up));
+    EXPECT_LT(Bounds().YMax, 10);
+}
+
+TEST_F(MainWindow, ColourOfTheBlankLastLineAloneDoesNotRedraw) {
+    window->View()->SetStatusChanged(false);
+    auto* colour = window->findChild<TColorButton*>("GraphColorButton");
+    ASSERT_NE(colour, nullptr);
+    colour->SetColorChooser(
+        [](uint32_t, QWidget*) { return std::optional<uint32_t>(kColorGreen); });
+    window->Entry()->GraphColorButtonClick();
+    EXPECT_EQ(Model().Graph(0)->Color, kColorGreen);
+    EXPECT_FALSE(window->View()->StatusChanged()) << "no redraw for the blank line";
+
+    Enter(func, "x");
+    window->View()->SetStatusChanged(false);
+    list->SetSelectedIndex(0);
+    window->Entry()->GraphExpressionListBoxClick();
+    colour->SetColorChooser([](uint32_t, QWidget*) { return std::optional<uint32_t>(kColorBlue); });
+    window->Entry()->GraphColorButtonClick();
+    EXPECT_EQ(Model().Graph(0)->Color, kColorBlue);
+    EXPECT_TRUE(window->View()->StatusChanged()) << "a graph's new colour is drawn";
 }
 
 TEST_F(MainWindow, HandToolFollowsTheMouse) {
@@ -371,6 +445,60 @@ TEST_F(MainWindow, DisplayItemsFlipTheirCaptions) {
     EXPECT_EQ(window->Menu().GridMenuItem->text(), "Hide &Grid");
     window->Menu().ToolbarMenuItem->trigger();
     EXPECT_EQ(window->Menu().ToolbarMenuItem->text(), "&Show Toolbar");
+}
+
+// Every menu as "caption|shortcut|help context", separators as "-".
+QStringList MenuLines(const QMenu* menu) {
+    QStringList lines;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator()) {
+            lines << "-";
+            continue;
+        }
+        lines << QStringLiteral("%1|%2|%3")
+                     .arg(a->text(), a->shortcut().toString())
+                     .arg(HelpContextOf(a->menu() ? static_cast<const QObject*>(a->menu()) : a));
+    }
+    return lines;
+}
+
+TEST_F(MainWindow, MenuBarCaptionsShortcutsSeparatorsAndHelp) {
+    const TMainMenu& m = window->Menu();
+    QStringList bar;
+    for (const QAction* a : window->menuBar()->actions())
+        bar << QStringLiteral("%1|%2").arg(a->text()).arg(HelpContextOf(a->menu()));
+    EXPECT_EQ(bar, (QStringList{"&File|0", "&Edit|2", "&Graph|2", "&Options|8", "&Data|11",
+                                "D&rawing|0", "&Help|0"}));
+    const std::pair<const QMenu*, QStringList> menus[] = {
+        {m.File1,
+         {"&New||0", "&Open...||0", "&Save||0", "Save &As...||0", "-", "&Print Graph...||0", "-",
+          "E&xit||0"}},
+        {m.Edit1, {"&Copy Graph|Ctrl+C|2"}},
+        {m.Graph1,
+         {"&Cartesian|Ctrl+A|3", "&Parametric|Ctrl+P|4", "P&olar|Ctrl+O|5", "&Window||6", "-",
+          "&Background Color...||2", "&Graphed Expression||2"}},
+        {m.Window1,
+         {"&Default Window Settings||6", "&Trigonometric||6", "&Proportional||6",
+          "&Fit to Scatterplots||6", "-", "&Settings...||7"}},
+        {m.GraphedExpression1, {"&Color...||2", "&Visible||2"}},
+        {m.Options1,
+         {"&Preferences...||8", "&T-Values...||9", "&Window Settings...||7", "-", "Show &Grid||8",
+          "Hide &Axes||8", "-", "&Hide Toolbar||8", "Show &Expression Evaluator|F6|10"}},
+        {m.Data1,
+         {"&Edit...||12", "&Scatterplots...||13", "&Regression...||14", "-", "&Import...||22",
+          "E&xport...||23"}},
+        {m.Drawing1, {"&Text||0", "&Line||0"}},
+        {m.Help1,
+         {"&Contents||1", "&Topic Search||0", "E&xpression Language||18",
+          "&Expression Error Messages||19", "-", "&About...||0"}},
+        {m.GraphPopupMenu,
+         {"&Default Window Settings||6", "&Trigonometric||6", "&Proportional||6",
+          "&Fit to Scatterplots||6", "-", "&Window Settings...||7"}},
+    };
+    for (const auto& [menu, lines] : menus)
+        EXPECT_EQ(MenuLines(menu).join('\n').toStdString(), lines.join('\n').toStdString());
+    EXPECT_TRUE(m.Cartesian1->isChecked());
+    EXPECT_TRUE(m.Visible1->isChecked());
 }
 
 TEST(MainWindowFiles, RecentFilesFollowExitAndAreWrittenBack) {

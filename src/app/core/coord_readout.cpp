@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "c_locale.h"
+
 Real PolarAngle(Real x, Real y) {
     if (x == 0) return y >= 0 ? kPi / 2 : 3 * kPi / 2;
     Real t = std::atan2(y, x);
@@ -11,6 +13,8 @@ Real PolarAngle(Real x, Real y) {
 }
 
 std::string CoordinateText(Real x, Real y, int graphType, bool gridInDegrees) {
+    // The comma separates the two numbers, so the decimal mark must stay a full stop.
+    const ScopedCLocale cLocale;
     char buffer[128];
     if (graphType == 2) {
         const Real r = std::sqrt(x * x + y * y);

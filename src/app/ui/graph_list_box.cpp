@@ -1,6 +1,7 @@
 #include "graph_list_box.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "color_value.h"
@@ -81,7 +82,22 @@ void TGraphListBox::keyPressEvent(QKeyEvent* event) {
         emit CharTyped(text);
         return;
     }
+    // Keys that move the selection (Home, End, Page Up/Down) choose a line as a click does,
+    // so the entry always shows the selected line.
+    const int before = SelectedIndex();
     QListView::keyPressEvent(event);
+    if (SelectedIndex() >= 0 && SelectedIndex() != before) emit LineClicked();
+}
+
+void TGraphListBox::mousePressEvent(QMouseEvent* event) {
+    // A press below the last line would clear the selection; the entry would then commit its
+    // text into whichever line gets selected next.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QListView::mousePressEvent(event);
 }
 
 void TGraphListBox::focusOutEvent(QFocusEvent* event) {

@@ -37,7 +37,7 @@ class TGraphListBox : public QListView {
     void SetSelectedIndex(int index);
 
   signals:
-    // A line was chosen with the mouse.
+    // A line was chosen with the mouse or a selection key.
     void LineClicked();
     // A printable character was typed while the list had the focus.
     void CharTyped(const QString& text);
@@ -45,6 +45,7 @@ class TGraphListBox : public QListView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:

@@ -39,6 +39,10 @@ constexpr bool kDataDialogsBuilt = false;
 constexpr bool kDrawingObjectsBuilt = false;
 
 constexpr int kBottomNotebookHeight = 81;
+
+// The per-user store of the recent-file list, whatever names the application was given.
+const char* const kSettingsOrganization = "Velnoria";
+const char* const kSettingsApplication = "Quorvane";
 constexpr int kMinimumHeight = 88;
 
 }  // namespace
@@ -78,7 +82,7 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
 
     recentFiles_.OnChange = [this] { RebuildFileHistoryMenu(); };
     {
-        QSettings settings;
+        QSettings settings(kSettingsOrganization, kSettingsApplication);
         recentFiles_.Load(settings);
     }
     rowNumbers_ = std::make_unique<TRowNumbersDataList>();
@@ -96,7 +100,7 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
 
 TKxMainWindow::~TKxMainWindow() {
     // The graphs go with the model and the entry; the list of recent files is written back.
-    QSettings settings;
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
     recentFiles_.Save(settings);
 }
 

@@ -51,14 +51,14 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
     m.File1 = AddMenu(bar, "File1", QStringLiteral("&File"));
     m.New1 = AddItem(m.File1, "New1", QStringLiteral("&New"));
     m.New1->setStatusTip(QStringLiteral("Reset all settings to their default state"));
-    m.Open1 = AddItem(m.File1, "Open1", QStringLiteral("&Open..."), 20);
+    m.Open1 = AddItem(m.File1, "Open1", QStringLiteral("&Open..."));
     m.Open1->setStatusTip(QStringLiteral("Open a status file"));
-    m.Save1 = AddItem(m.File1, "Save1", QStringLiteral("&Save"), 20);
+    m.Save1 = AddItem(m.File1, "Save1", QStringLiteral("&Save"));
     m.Save1->setStatusTip(QStringLiteral("Save the current status file"));
-    m.SaveAs1 = AddItem(m.File1, "SaveAs1", QStringLiteral("Save &As..."), 20);
+    m.SaveAs1 = AddItem(m.File1, "SaveAs1", QStringLiteral("Save &As..."));
     m.SaveAs1->setStatusTip(QStringLiteral("Save the current status to a new file"));
     m.File1->addSeparator();
-    m.PrintGraph1 = AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."), 21);
+    m.PrintGraph1 = AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."));
     m.File1->addSeparator();
     m.Exit1 = AddItem(m.File1, "Exit1", QStringLiteral("E&xit"));
 
@@ -122,8 +122,8 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
     m.Export1 = AddItem(m.Data1, "Export1", QStringLiteral("E&xport..."), 23);
 
     m.Drawing1 = AddMenu(bar, "Drawing1", QStringLiteral("D&rawing"));
-    m.Text1 = AddSubmenu(m.Drawing1, "Text1", QStringLiteral("&Text"), 16);
-    m.Line1 = AddSubmenu(m.Drawing1, "Line1", QStringLiteral("&Line"), 17);
+    m.Text1 = AddSubmenu(m.Drawing1, "Text1", QStringLiteral("&Text"));
+    m.Line1 = AddSubmenu(m.Drawing1, "Line1", QStringLiteral("&Line"));
 
     m.Help1 = AddMenu(bar, "Help1", QStringLiteral("&Help"));
     m.Contents1 = AddItem(m.Help1, "Contents1", QStringLiteral("&Contents"), 1);
