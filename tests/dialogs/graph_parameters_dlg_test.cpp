@@ -11,7 +11,7 @@
 
 namespace {
 
-class TValuesDlgTest : public ::testing::Test {
+class TValuesDlgTest : public DialogTest<TGraphParametersDlg> {
   protected:
     void SetUp() override {
         ApplyExprSettings({false, -1});
@@ -25,17 +25,6 @@ class TValuesDlgTest : public ::testing::Test {
         ShowActive(&dlg);
     }
 
-    TNumberEdit* Field(const char* name) { return Child<TNumberEdit>(&dlg, name); }
-    void Type(const char* name, const QString& text) {
-        TNumberEdit* field = Field(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
-    void ClickOk() { Click(Child<QPushButton>(&dlg, "OKBtn")); }
-
-    TGraphParametersDlg dlg;
-    QStringList errors;
     QStringList questions;
     std::vector<int> contexts;
     bool answer = false;

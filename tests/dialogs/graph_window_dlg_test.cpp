@@ -19,7 +19,7 @@
 
 namespace {
 
-class GraphWindowDlgTest : public ::testing::Test {
+class GraphWindowDlgTest : public DialogTest<TGraphWindowDlg> {
   protected:
     void SetUp() override {
         ApplyExprSettings({false, -1});
@@ -28,19 +28,8 @@ class GraphWindowDlgTest : public ::testing::Test {
         ShowActive(&dlg);
     }
 
-    TNumberEdit* Field(const char* name) { return Child<TNumberEdit>(&dlg, name); }
-    void Type(const char* name, const QString& text) {
-        TNumberEdit* field = Field(name);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
-    void ClickOk() { Click(Child<QPushButton>(&dlg, "OKBtn")); }
     QString Status() { return Child<QLabel>(&dlg, "StatusLine")->text(); }
     QWidget* Focused() { return QApplication::focusWidget(); }
-
-    TGraphWindowDlg dlg;
-    QStringList errors;
 };
 
 struct RefusedCase {

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPushButton>
+#include <QStringList>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <ostream>
+
+#include "number_edit.h"
 
 // Readable failure messages for texts.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -32,3 +36,21 @@ inline void ShowActive(QWidget* window) {
 inline void Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
+
+// A settings dialog under test, with its error box collected instead of shown.
+template <typename Dialog>
+class DialogTest : public ::testing::Test {
+  protected:
+    TNumberEdit* Field(const char* name) { return Child<TNumberEdit>(&dlg, name); }
+    // Replaces the field's text by typing, as a user would.
+    void Type(const char* name, const QString& text) {
+        TNumberEdit* field = Field(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void ClickOk() { Click(Child<QPushButton>(&dlg, "OKBtn")); }
+
+    Dialog dlg;
+    QStringList errors;
+};
