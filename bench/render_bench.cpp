@@ -69,11 +69,17 @@ void BM_EvaluateOnly(benchmark::State& state) {
     }
 }
 
-void BM_RenderPicture(benchmark::State& state) {
-    Scene& scene = TheScene();
+// A picture of the benchmark's size at the screen's 96 dots per inch.
+QImage ScreenImage() {
     QImage image(kW, kH, QImage::Format_RGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
+    return image;
+}
+
+void BM_RenderPicture(benchmark::State& state) {
+    Scene& scene = TheScene();
+    QImage image = ScreenImage();
     for (auto _ : state) {
         TKxDraw surface(&image);
         RenderGraph(scene.pointers, {}, surface, kW, kH, false, scene.settings, true);
@@ -98,9 +104,7 @@ void BM_PlotWithoutDevice(benchmark::State& state) {
 // Background, grid, axes, ticks and labels alone.
 void BM_FrameOnly(benchmark::State& state) {
     Scene& scene = TheScene();
-    QImage image(kW, kH, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    QImage image = ScreenImage();
     for (auto _ : state) {
         TKxDraw surface(&image);
         RenderGraph({}, {}, surface, kW, kH, false, scene.settings, true);
