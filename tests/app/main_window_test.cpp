@@ -199,6 +199,9 @@ TEST_F(MainWindow, ListKeysAndClicksBelowTheLinesNeverLeaveAnotherLineSelected) 
     EXPECT_EQ(list->SelectedIndex(), 0);
     EXPECT_EQ(window->Entry()->LoadedIndex(), 0);
     EXPECT_EQ(func->text(), "x");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->SelectedIndex(), 0) << "the selection cannot be toggled off";
 }
 
 TEST_F(MainWindow, TypeSwitchingKeepsEachList) {
@@ -261,6 +264,17 @@ TEST_F(MainWindow, ZoomBoxDraggedBackwardsAndRefusedWhenFlat) {
     const TViewBounds before = Bounds();
     QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(10, 40));
+    EXPECT_EQ(Bounds(), before);
+
+    // A right click erases the rectangle before the graph popup opens.
+    window->View()->SetMouseMode(TMouseMode::ZoomBox);
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(box, QPoint(40, 40));
+    ASSERT_TRUE(window->View()->ZoomRectShown());
+    QTest::mousePress(box, Qt::RightButton, {}, QPoint(40, 40));
+    EXPECT_FALSE(window->View()->ZoomRectShown());
+    EXPECT_TRUE(window->Menu().GraphPopupMenu->isVisible());
+    window->Menu().GraphPopupMenu->close();
     EXPECT_EQ(Bounds(), before);
 }
 

@@ -86,6 +86,8 @@ void TGraphListBox::keyPressEvent(QKeyEvent* event) {
     // so the entry always shows the selected line.
     const int before = SelectedIndex();
     QListView::keyPressEvent(event);
+    // Ctrl+Space would leave no line selected: the loaded line stays chosen.
+    if (SelectedIndex() < 0 && before >= 0) SetSelectedIndex(before);
     if (SelectedIndex() >= 0 && SelectedIndex() != before) emit LineClicked();
 }
 
