@@ -409,6 +409,17 @@ TEST_F(MainWindow, GraphEquationEntersANewCartesianGraph) {
     EXPECT_EQ(Model().Text(0), "x");
     EXPECT_EQ(Model().Text(1), "2x+1");
     EXPECT_NE(Model().Graph(1)->Expr, nullptr);
+
+    // An unfinished, faulty edit of another line keeps its text and is not overwritten.
+    list->SetSelectedIndex(0);
+    window->Entry()->GraphExpressionListBoxClick();
+    func->setText("x+*");
+    window->GraphEquation("3x");
+    ASSERT_EQ(Model().Count(), 4);
+    EXPECT_EQ(Model().Text(0), "x+*");
+    EXPECT_EQ(Model().Graph(0)->Expr, nullptr);
+    EXPECT_EQ(Model().Text(2), "3x");
+    EXPECT_NE(Model().Graph(2)->Expr, nullptr);
 }
 
 // Runs `inDialog` on the modal dialog that `open` shows, then presses its OK button.

@@ -251,6 +251,12 @@ void TGraphEntry::GraphEquation(const std::string& text) {
     if (graphType_ != kCartesianGraph) SetGraphType(kCartesianGraph);
     list_->SetSelectedIndex(model_->Count() - 1);
     GraphExpressionListBoxClick();
+    // A faulty edit keeps the selection on its line (its text is stored there); the equation
+    // still goes on the blank last line instead of over that text.
+    if (list_->SelectedIndex() != model_->Count() - 1) {
+        list_->SetSelectedIndex(model_->Count() - 1);
+        LoadGraphEntry();
+    }
     panel_->FuncEntryField->setText(QString::fromStdString(text));
     FuncEntryFieldKeyPress(panel_->FuncEntryField);
     host_->ResumeRedraw();
