@@ -278,6 +278,24 @@ TEST_F(FileCommands, TheFileDialogsAddTheExtensionAndOfferTheFilters) {
     EXPECT_EQ(messages.shown, QStringList{});
 }
 
+TEST_F(FileCommands, AnAddedExtensionNeverOverwritesAFileUnasked) {
+    AnsweredMessages messages;
+    QFile old(Path("kept.qvs"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    EnterNew("x");
+    chosen = {Path("kept."), Path("kept")};
+    messages.answers = {QMessageBox::No, QMessageBox::Yes};
+    EXPECT_FALSE(files->SaveAs1Click());
+    EXPECT_EQ(QFileInfo(Path("kept.qvs")).size(), 3) << "No keeps the old file";
+    EXPECT_EQ(messages.shown,
+              QStringList{"Confirm: kept.qvs already exists.\nDo you want to replace it?"});
+    EXPECT_TRUE(files->SaveAs1Click());
+    EXPECT_GT(QFileInfo(Path("kept.qvs")).size(), 3);
+    EXPECT_EQ(window->windowTitle(), "kept.qvs - Quorvane");
+}
+
 TEST_F(FileCommands, UnreadableFilesLeaveTheWorkAlone) {
     AnsweredMessages messages;
     const QString good = Path("good.qvs");

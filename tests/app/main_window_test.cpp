@@ -149,6 +149,19 @@ TEST_F(MainWindow, DeleteEditsTextCtrlDeleteDeletesTheGraph) {
     func->clear();
     QTest::keyClick(func, Qt::Key_Delete);
     EXPECT_EQ(Model().Count(), 1);
+
+    Enter(func, "a");
+    list->SetSelectedIndex(1);
+    window->Entry()->GraphExpressionListBoxClick();
+    Enter(func, "b");
+    ASSERT_EQ(Model().Count(), 3);
+    list->SetSelectedIndex(0);
+    window->Entry()->GraphExpressionListBoxClick();
+    Enter(func, "  ");
+    ASSERT_EQ(Model().Count(), 2);
+    EXPECT_EQ(Model().Text(0), "b");
+    EXPECT_EQ(list->SelectedIndex(), 0) << "the following line is selected";
+    EXPECT_EQ(func->text(), "b");
 }
 
 TEST_F(MainWindow, UpDownAndTypingIntoTheList) {

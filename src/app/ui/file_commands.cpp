@@ -91,8 +91,15 @@ bool TFileCommands::Save1Click() {
 bool TFileCommands::SaveAs1Click() {
     QString name = ChooseFile ? ChooseFile(true) : ShowFileDialog(true);
     if (name.isEmpty()) return false;
-    if (QFileInfo(name).suffix().isEmpty())
+    if (QFileInfo(name).suffix().isEmpty()) {
         name += name.endsWith(QLatin1Char('.')) ? QStringLiteral("qvs") : QStringLiteral(".qvs");
+        // The dialog only asked about the name without the extension.
+        if (QFileInfo::exists(name) &&
+            AskConfirm(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                           .arg(QFileInfo(name).fileName()),
+                       false, 0, window_) != QMessageBox::Yes)
+            return false;
+    }
     return SaveStatusFile(name);
 }
 
