@@ -240,6 +240,17 @@ TEST_F(MainWindow, TypeSwitchingKeepsEachList) {
     window->Menu().Parametric1->trigger();
     ASSERT_EQ(Model().Count(), 2);
     EXPECT_EQ(Model().Text(0), "cos t");
+
+    // A hidden graph shown last does not make the next type's new graphs hidden.
+    list->SetSelectedIndex(0);
+    window->Entry()->GraphExpressionListBoxClick();
+    window->Menu().Visible1->trigger();
+    ASSERT_FALSE(Model().Graph(0)->Visible);
+    window->Menu().Polar1->trigger();
+    EXPECT_TRUE(window->findChild<QCheckBox*>("GraphVisibleCheckBox")->isChecked());
+    EXPECT_TRUE(window->Menu().Visible1->isChecked());
+    Enter(func, "1");
+    EXPECT_TRUE(Model().Graph(0)->Visible);
 }
 
 TEST_F(MainWindow, ZoomAndAutomaticWindows) {

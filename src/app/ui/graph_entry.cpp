@@ -211,6 +211,10 @@ void TGraphEntry::SetGraphType(TGraphType t) {
     }
     currentGraphColor_ = TypeSwitchColor(colors, blank);
     ShowGraphColor();
+    // The check box still shows the last graph of the old type; a new graph typed here must
+    // not take that over.
+    const TGraphInfo* selected = model_->Graph(loadedIndex_);
+    panel_->GraphVisibleCheckBox->setChecked(selected ? selected->Visible : true);
     host_->UpdateMenus();
     host_->RedrawGraph();
 }
