@@ -12,11 +12,12 @@
 namespace {
 
 // Runs `act` on the message box once it is shown.
-void WhenBoxShown(const std::function<void(QMessageBox*)>& act) {
-    QTimer::singleShot(0, [act] {
+void WhenBoxShown(const std::function<void(QMessageBox*)>& act, int tries = 50) {
+    QTimer::singleShot(10, [act, tries] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        act(box);
+        if (box) return act(box);
+        if (tries > 0) return WhenBoxShown(act, tries - 1);
+        ADD_FAILURE() << "no message box was shown";
     });
 }
 
