@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
-packages=(g++ cmake ninja-build bison qt6-base-dev libqt6svg6-dev qt6-tools-dev qt6-tools-dev-tools
+packages=(g++ cmake ninja-build bison qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 
 install_missing() {
