@@ -2,6 +2,7 @@
 #include "kx_draw.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -11,6 +12,7 @@
 
 #include "draw_clipping.h"
 #include "graph_font.h"
+#include "raster_lines.h"
 
 namespace {
 
@@ -59,7 +61,25 @@ TKxDraw::TKxDraw(QPaintDevice* target, QPaintDevice* second, bool drawOnTarget)
     area_ = area;
     QPaintDevice* dpiSource = target ? target : second;
     if (dpiSource) resolution_ = std::max(dpiSource->logicalDpiX(), dpiSource->logicalDpiY());
+    if (target_ && !second_) UseDirectLines(target);
     Init();
+}
+
+// The painter's per-line cost dominates curve drawing. On a plain 32-bit image that only this
+// surface paints on, thin solid lines are written into the pixels directly, by the painter's
+// own rules, so the picture stays the same.
+void TKxDraw::UseDirectLines(QPaintDevice* target) {
+    if (target->devType() != QInternal::Image || !target_->isActive()) return;
+    auto* image = static_cast<QImage*>(target);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return;
+    // A device pixel ratio would give the painter a transform the direct lines do not follow.
+    if (image->devicePixelRatio() != 1 || !target_->transform().isIdentity()) return;
+    if (target_->hasClipping()) return;
+    // The painter already holds the image unshared, so bits() points at the pixels it paints.
+    directLines_ = std::make_unique<TRasterLines>(reinterpret_cast<uint32_t*>(image->bits()),
+                                                  static_cast<int32_t>(image->bytesPerLine() / 4),
+                                                  image->width(), image->height());
 }
 
 TKxDraw::TKxDraw(QPainter& painter) : font_(GraphFont()), metrics_(font_) {
@@ -112,7 +132,12 @@ void TKxDraw::Flush() {
         std::swap(batch_, pendingLines_);
     }
     const int n = static_cast<int>(pendingLines_.size());
-    Each([this, n](QPainter& p) { p.drawLines(pendingLines_.data(), n); });
+    if (directLines_ && directPen_) {
+        // The same batch as the painter would get: its pixels depend on the lines before.
+        directLines_->DrawBatch(pendingLines_.data(), n, directPixel_);
+    } else {
+        Each([this, n](QPainter& p) { p.drawLines(pendingLines_.data(), n); });
+    }
     pendingLines_.clear();
 }
 
@@ -136,6 +161,9 @@ void TKxDraw::ApplyPen() {
     pen.setCapStyle(penWidth_ <= 1 ? Qt::FlatCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     Each([&pen](QPainter& p) { p.setPen(pen); });
+    // Pending lines are drawn with the pen the painter holds, so this is noted only here.
+    directPen_ = penStyle_ == TPenStyle::Solid && penWidth_ <= 1;
+    directPixel_ = pen.color().rgba();
 }
 
 void TKxDraw::ApplyBrush() {

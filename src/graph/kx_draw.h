@@ -16,6 +16,7 @@
 
 class QPaintDevice;
 class QPainter;
+class TRasterLines;
 
 enum class TPenStyle { Solid, Dotted };
 enum class TBrushStyle { Solid, Clear };
@@ -94,12 +95,17 @@ class TKxDraw {
     template <typename F>
     void Each(F&& f);
     void DrawFarPolygon(const QPolygonF& polygon);
+    void UseDirectLines(QPaintDevice* target);
 
     std::vector<QLineF> pendingLines_;  // consecutive lines of the current pen, not yet drawn
     std::vector<QLineF> batch_;         // reused by Flush
     std::unique_ptr<QPainter> ownedTarget_, ownedSecond_;
     QPainter* target_ = nullptr;  // null when not drawing on the target
     QPainter* second_ = nullptr;
+    // Set when thin solid lines may go straight into the target image's pixels.
+    std::unique_ptr<TRasterLines> directLines_;
+    bool directPen_ = false;    // the painter's pen is one the direct lines can draw
+    uint32_t directPixel_ = 0;  // that pen's colour as the image holds it
     bool restoreTarget_ = false;
     TColor penColor_ = kColorBlack;
     int32_t penWidth_ = 1;

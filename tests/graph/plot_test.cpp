@@ -2,6 +2,7 @@
 // expressions, parametric and polar sampling, dot mode, monochrome pictures and faults.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <memory>
 
 #include "graph_mapping.h"
@@ -276,6 +277,57 @@ TEST(Render, OrderMonochromeAndScatterPlots) {
     RenderGraph(graphs, plots, empty, 0, kH, false, DefaultWindowSettings(), true);
     RenderGraph(graphs, plots, empty, kW, 0, false, DefaultWindowSettings(), true);
     EXPECT_TRUE(empty.ops.empty());
+}
+
+// Whole pictures drawn with lines written straight into the image (a surface over the image
+// itself) and through the painter (a surface over an active painter) are the same pixels:
+// steep and flat curves, gaps, lists, far values, all three graph types, dots and dotted axes.
+TEST(Picture, DirectLinesPaintWhatThePainterPaints) {
+    struct Case {
+        TGraphType type;
+        std::vector<std::pair<std::string, std::string>> graphs;  // (x or r, y) texts
+    };
+    const std::vector<Case> cases = {
+        {kCartesianGraph,
+         {{"sin x", ""},
+          {"x^2/10-3", ""},
+          {"(1,2,3,4)*sin(x/2)", ""},
+          {"1/x", ""},
+          {"tan x", ""},
+          {"x^3*1e6", ""},
+          {"sqrt(x)", ""},
+          {"(x/2,-x/2,x/3)", ""}}},
+        {kParametricGraph, {{"5cos t", "3sin(2t)"}, {"t", "t^2"}, {"1e9 t", "sin t"}}},
+        {kPolarGraph, {{"5sin(3t)", ""}, {"t/2", ""}, {"1/(t-2)", ""}}},
+    };
+    for (const Case& c : cases) {
+        for (const bool dots : {false, true}) {
+            TWindowSettings s = Settings(c.type);
+            s.ShowGrid = true;
+            s.DotGraphs = dots;
+            std::vector<std::unique_ptr<TGraphInfo>> owned;
+            std::vector<TGraphInfo*> graphs;
+            TColor color = kColorRed;
+            for (const auto& [text, yText] : c.graphs) {
+                owned.push_back(Graph(text, c.type, yText));
+                owned.back()->Color = color;
+                color = NextGraphColor(color);
+                graphs.push_back(owned.back().get());
+            }
+            QImage direct = BlankImage(kW, kH), painted = BlankImage(kW, kH);
+            {
+                TKxDraw d(&direct);
+                RenderGraph(graphs, {}, d, kW, kH, false, s, true);
+            }
+            {
+                QPainter painter(&painted);
+                TKxDraw d(painter);
+                RenderGraph(graphs, {}, d, kW, kH, false, s, true);
+            }
+            EXPECT_EQ(direct, painted)
+                << "type " << static_cast<int>(c.type) << (dots ? ", dots" : "");
+        }
+    }
 }
 
 }  // namespace
