@@ -2,6 +2,7 @@
 // for given window bounds. Pixel (0, 0) is the top-left corner; world y grows upwards.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "real.h"
@@ -33,4 +34,20 @@ class TGraphMapping {
 };
 
 // The truncated pixel value of a scaled coordinate, held within +-kFarPixel. NaN counts as +inf.
-int32_t TruncateToPixel(Real scaled);
+inline int32_t TruncateToPixel(Real scaled) {
+    if (scaled != scaled) return kFarPixel;
+    if (scaled >= kFarPixel) return kFarPixel;
+    if (scaled <= -kFarPixel) return -kFarPixel;
+    return static_cast<int32_t>(scaled);  // truncates toward zero
+}
+
+// Inline: curves map every sample.
+inline int32_t TGraphMapping::WorldToPixelX(Real x) const {
+    // Multiplying by the extent before dividing by the range keeps exact pixels exact.
+    return TruncateToPixel((x - XMin) * W / (XMax - XMin));
+}
+
+inline int32_t TGraphMapping::WorldToPixelY(Real y) const {
+    const int64_t row = static_cast<int64_t>(H) - TruncateToPixel((y - YMin) * H / (YMax - YMin));
+    return static_cast<int32_t>(std::clamp<int64_t>(row, -kFarPixel, kFarPixel));
+}

@@ -37,6 +37,13 @@ inline bool Within(const QRectF& r, const QPointF& p) {
     return p.x() >= r.left() && p.x() <= r.right() && p.y() >= r.top() && p.y() <= r.bottom();
 }
 
+// QPointF's == is fuzzy and costly. Coordinates here stay far below 1e12, where points a whole
+// unit apart in x or y never compare equal, so only closer ones need the fuzzy test.
+inline bool SamePoint(const QPointF& p, const QPointF& q) {
+    if (std::abs(p.x() - q.x()) >= 1 || std::abs(p.y() - q.y()) >= 1) return false;
+    return p == q;
+}
+
 int32_t ClampCoord(int64_t v, double lo, double hi) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, static_cast<int64_t>(lo), static_cast<int64_t>(hi)));
@@ -221,7 +228,7 @@ void TKxDraw::LineTo(int32_t x, int32_t y) {
     QPointF a = penPos_;
     penPos_ = QPoint(x, y);
     QPointF b = penPos_;
-    if (a == b) return;  // a zero-length line colours nothing
+    if (SamePoint(a, b)) return;  // a zero-length line colours nothing
     if (!Within(clip_, a) || !Within(clip_, b)) {
         if (!ClipSegment(clip_, a, b)) return;
     }
@@ -233,7 +240,7 @@ void TKxDraw::LineTo(int32_t x, int32_t y) {
         const size_t n = pendingLines_.size();
         for (size_t back = 1; back <= std::min(n, kMergeLookBack); ++back) {
             QLineF& last = pendingLines_[n - back];
-            if (last.p2() != a) continue;
+            if (!SamePoint(last.p2(), a)) continue;
             const bool along = (a.y() == b.y() && last.p1().y() == a.y() &&
                                 (a.x() - last.p1().x()) * (b.x() - a.x()) > 0) ||
                                (a.x() == b.x() && last.p1().x() == a.x() &&

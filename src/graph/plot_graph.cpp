@@ -58,25 +58,30 @@ struct Plotter {
         gap = p.Code != 0;
         if (q.Code != 0) return;
         if (p.Code != 0 && !dots) return;
-        // An undefined value, like a NaN, lies in no range.
-        auto inRange = [this](const EvalResult& r) {
-            return r.Code == 0 && r.Value >= s.YMin && r.Value <= s.YMax;
-        };
-        if (!inRange(p) && !inRange(q)) return;
-        const Real pv = p.Value, qv = q.Value;
-        const Real pc = std::clamp(pv, s.YMin, s.YMax), qc = std::clamp(qv, s.YMin, s.YMax);
-        if (pc != pv || qc != qv) needMove = true;
-        const int32_t row = map.WorldToPixelY(qc);
+        // An undefined value, like a NaN, lies in no range; a value in range is its own clamp,
+        // so only values outside are clamped (the same values, fewer long double compares).
+        const bool pIn = InRange(p), qIn = InRange(q);
+        if (!pIn && !qIn) return;
+        if (!pIn || !qIn) needMove = true;
+        const int32_t row = map.WorldToPixelY(qIn ? q.Value : Clamp(q.Value));
         if (dots) {
             surface.SetPixel(c - 1, row, color);
         } else {
-            if (needMove)
-                surface.MoveTo(c - 2, known && pc == pv ? lastRow[i] : map.WorldToPixelY(pc));
+            if (needMove) {
+                const int32_t from = pIn ? (known ? lastRow[i] : map.WorldToPixelY(p.Value))
+                                         : map.WorldToPixelY(Clamp(p.Value));
+                surface.MoveTo(c - 2, from);
+            }
             surface.LineTo(c - 1, row);
         }
         lastRow[i] = row;
-        rowKnown[i] = qc == qv;
+        rowKnown[i] = qIn;
     }
+
+    bool InRange(const EvalResult& r) const {
+        return r.Code == 0 && r.Value >= s.YMin && r.Value <= s.YMax;
+    }
+    Real Clamp(Real v) const { return std::clamp(v, s.YMin, s.YMax); }
 
     // From point P to point Q of a parametric or polar curve; Err: either coordinate undefined.
     void PointSegment(Real px, Real py, bool pErr, Real qx, Real qy, bool qErr, bool several) {
