@@ -1,6 +1,7 @@
 // TKxDraw: the drawing surface through which every graph picture is painted. It keeps its own
 // pen, brush and font and passes each operation to a QPainter over the target paint device
-// (QImage, QPixmap, QPrinter, QSvgGenerator, ...) and, if given, over a second device as well.
+// (QImage, QPixmap, QPrinter, QSvgGenerator, ...) and, if given, over a second device as well;
+// thin solid lines on a plain 32-bit image of its own are written into the pixels directly.
 #pragma once
 
 #include <QFont>
