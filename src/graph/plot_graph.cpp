@@ -48,19 +48,22 @@ struct Plotter {
     // that curve starts from the same value, which need not be mapped a second time.
     std::vector<int32_t> lastRow;
     std::vector<uint8_t> rowKnown;
+    // Whether each curve's previous sample lies in range: it starts the next segment.
+    std::vector<uint8_t> sampleIn;
 
     // Samples p -> q drawn for column c: q lands in column c - 1.
     void CartesianSegment(size_t i, const EvalResult& p, const EvalResult& q, int32_t c,
                           bool several) {
         const bool known = rowKnown[i];
         rowKnown[i] = false;
+        // An undefined value, like a NaN, lies in no range; a value in range is its own clamp,
+        // so only values outside are clamped (the same values, fewer long double compares).
+        const bool pIn = sampleIn[i], qIn = InRange(q);
+        sampleIn[i] = qIn;
         bool needMove = several || (gap && !dots);
         gap = p.Code != 0;
         if (q.Code != 0) return;
         if (p.Code != 0 && !dots) return;
-        // An undefined value, like a NaN, lies in no range; a value in range is its own clamp,
-        // so only values outside are clamped (the same values, fewer long double compares).
-        const bool pIn = InRange(p), qIn = InRange(q);
         if (!pIn && !qIn) return;
         if (!pIn || !qIn) needMove = true;
         const int32_t row = map.WorldToPixelY(qIn ? q.Value : Clamp(q.Value));
@@ -111,6 +114,8 @@ void PlotCartesian(Plotter& pl, TExpression& expr, int32_t W) {
     const bool several = m != 1;
     pl.lastRow.assign(m, 0);
     pl.rowKnown.assign(m, 0);
+    pl.sampleIn.resize(m);
+    for (size_t i = 0; i < m; ++i) pl.sampleIn[i] = pl.InRange(cur[i]);
     for (int32_t c = 1; c <= W; ++c) {
         std::swap(prev, cur);
         SetXValue(pl.map.PixelToWorldX(c));
