@@ -143,8 +143,7 @@ int RunEvalCommand(int argc, char** argv) {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!EvalLine(line, o) && line.find_first_not_of(' ') == std::string::npos)
-                std::printf("\n");
+            if (!EvalLine(line, o) && IsBlankText(line)) std::printf("\n");
         }
         return 0;
     }

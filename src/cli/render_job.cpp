@@ -105,10 +105,6 @@ bool ParseColor(std::string text, TColor& color) {
     return true;
 }
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 // The file's graphs of the type drawn, parsed as the graph list parses them after opening.
 int BuildFileGraphs(RenderJob& job) {
     const TGraphType type = job.settings.GraphType;
@@ -117,7 +113,7 @@ int BuildFileGraphs(RenderJob& job) {
     for (const TStatusGraph& line : job.file->Graphs[type]) {
         ++number;
         auto g = MakeGraphInfo(line);
-        if (IsBlank(line.Text) && IsBlank(line.YText)) continue;  // the list's blank line
+        if (IsBlankText(line.Text) && IsBlankText(line.YText)) continue;  // the list's blank line
         g->Parse(line.Text, type, job.expr);
         std::string message = g->ErrorText;
         if (message.empty() && g->Expr && type == kParametricGraph && !g->YExpr)

@@ -10,10 +10,6 @@ int yyparse(ParseContext& ctx);
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 ExprPtr Failure(int32_t code, int32_t pos, std::string& errorText, int& errorPos) {
     DiscardTemporaries();
     errorText = ErrorMessage(code);
@@ -23,9 +19,13 @@ ExprPtr Failure(int32_t code, int32_t pos, std::string& errorText, int& errorPos
 
 }  // namespace
 
+bool IsBlankText(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
 ExprPtr ParseExpression(const std::string& text, const ExprSettings& settings, bool allowX,
                         bool allowT, std::string& errorText, int& errorPos) {
-    if (IsBlank(text)) return nullptr;
+    if (IsBlankText(text)) return nullptr;
     ApplyExprSettings(settings);
     errorText.clear();
     errorPos = -1;
