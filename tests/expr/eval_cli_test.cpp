@@ -41,6 +41,40 @@ TEST(EvalCli, Contract) {
     }
 }
 
+// The same range as status files and Preferences: -1 (the general format) and 0 to 19.
+TEST(EvalCli, DecimalsRange) {
+    const struct {
+        const char* args;
+        const char* out;
+        int status;
+    } cases[] = {
+        {"--decimals 19 '1/3'", "0.3333333333333333333\n", 0},
+        {"--decimals 18 '1/3'", "0.333333333333333333\n", 0},
+        {"--decimals 0 '2.7'", "2\n", 0},
+        {"--decimals -1 '1/3'", "0.333333333333333\n", 0},
+        {"--decimals 20 '1/3'", "", 2},
+        {"--decimals -2 '1/3'", "", 2},
+        {"--decimals 1x '1/3'", "", 2},
+    };
+    for (const auto& c : cases) {
+        CliRun r = Cli(c.args);
+        EXPECT_EQ(r.out, c.out) << c.args;
+        EXPECT_EQ(r.status, c.status) << c.args;
+    }
+}
+
+// Five nested SUMs over a hundred items: linear work, not 100^5 passes.
+TEST(EvalCli, NestedSumsOfAHundredItems) {
+    std::string items;
+    for (int k = 1; k <= 100; ++k) {
+        if (k > 1) items += ',';
+        items += std::to_string(k);
+    }
+    CliRun r = Cli("--list L1=" + items + " 'SUM(L1-SUM(L1-SUM(L1-SUM(L1-SUM L1))))'");
+    EXPECT_EQ(r.out, "500000000050\n");
+    EXPECT_EQ(r.status, 0);
+}
+
 TEST(EvalCli, ReadsStandardInputLineByLine) {
     CliRun r = Cli("-", "1+1\n2*\n\n3\n");
     EXPECT_EQ(r.out, "2\nerror at 1: No right operand\n\n3\n");
