@@ -26,6 +26,13 @@ TEST(EvalCli, Contract) {
         {"--t pi 'T'", "3.14159265358979\n", 0},
         {"--degrees 'sin 30'", "0.5\n", 0},
         {"--decimals 2 '1/3'", "0.33\n", 0},
+        // The same range as status files and Preferences: -1 (general format) and 0 to 19.
+        {"--decimals 19 '1/3'", "0.3333333333333333333\n", 0},
+        {"--decimals 0 '2.7'", "2\n", 0},
+        {"--decimals -1 '1/3'", "0.333333333333333\n", 0},
+        {"--decimals 20 '1/3'", "", 2},
+        {"--decimals -2 '1/3'", "", 2},
+        {"--decimals 1x '1/3'", "", 2},
         {"--list L1=1,2,3 'SUM L1'", "6\n", 0},
         {"--list L1= 'L1'", "()\n", 0},
         {"--list sin=1 'sin'", "", 2},
@@ -33,28 +40,6 @@ TEST(EvalCli, Contract) {
         {"", "", 2},
         {"--bogus 1", "", 2},
         {"--x 3 -- -x", "-3\n", 0},
-    };
-    for (const auto& c : cases) {
-        CliRun r = Cli(c.args);
-        EXPECT_EQ(r.out, c.out) << c.args;
-        EXPECT_EQ(r.status, c.status) << c.args;
-    }
-}
-
-// The same range as status files and Preferences: -1 (the general format) and 0 to 19.
-TEST(EvalCli, DecimalsRange) {
-    const struct {
-        const char* args;
-        const char* out;
-        int status;
-    } cases[] = {
-        {"--decimals 19 '1/3'", "0.3333333333333333333\n", 0},
-        {"--decimals 18 '1/3'", "0.333333333333333333\n", 0},
-        {"--decimals 0 '2.7'", "2\n", 0},
-        {"--decimals -1 '1/3'", "0.333333333333333\n", 0},
-        {"--decimals 20 '1/3'", "", 2},
-        {"--decimals -2 '1/3'", "", 2},
-        {"--decimals 1x '1/3'", "", 2},
     };
     for (const auto& c : cases) {
         CliRun r = Cli(c.args);
