@@ -2,9 +2,11 @@
 // with contents, back/forward navigation and a Topic Search mode over the keyword index.
 #include "help_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QScreen>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,9 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "help_placement.h"
 
 namespace {
 
@@ -121,10 +126,51 @@ void THelpWindow::ShowHelpContext(int context) {
     const HelpTopic* topic = FindHelpTopic(context);
     if (!topic) topic = FindHelpTopic(kHelpContentsContext);
     browser_->setSource(QUrl(HelpTopicUrl(*topic)));
+    Present();
+}
+
+void THelpWindow::Present() {
+    FollowModalDialog();
     if (isMinimized()) showNormal();
     show();
     raise();
     activateWindow();
+}
+
+// Qt lets a modal dialog block every window but its own descendants, so the help window's
+// platform window is made a transient child of the dialog for as long as the dialog is open,
+// and placed beside it.
+void THelpWindow::FollowModalDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this) modal = nullptr;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!windowHandle()) create();
+    QWindow* handle = windowHandle();
+    QWidget* follow = modal ? modal : owner;
+    if (follow && !follow->windowHandle()) follow->winId();
+    QWindow* parentHandle = follow ? follow->windowHandle() : nullptr;
+    if (handle && parentHandle != handle && handle->transientParent() != parentHandle)
+        handle->setTransientParent(parentHandle);
+    if (modal_ && modal_ != modal) modal_->removeEventFilter(this);
+    if (!modal) {
+        modal_ = nullptr;
+        return;
+    }
+    if (modal_ != modal) {
+        modal_ = modal;
+        modal->installEventFilter(this);
+    }
+    QScreen* screen = modal->screen() ? modal->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect frame = frameGeometry();
+    const QRect placed =
+        HelpPlacementBeside(frame, modal->frameGeometry(), screen->availableGeometry());
+    if (placed != frame) {
+        // The frame's extent beyond the client area stays as it is.
+        const QRect inner = geometry();
+        setGeometry(QRect(placed.topLeft() + (inner.topLeft() - frame.topLeft()),
+                          placed.size() - (frame.size() - inner.size())));
+    }
 }
 
 void THelpWindow::ShowTopicSearch(const QString& filter) {
@@ -132,10 +178,7 @@ void THelpWindow::ShowTopicSearch(const QString& filter) {
     SetSearchVisible(true);
     searchEdit_->setText(filter);
     ApplyFilter(filter);
-    if (isMinimized()) showNormal();
-    show();
-    raise();
-    activateWindow();
+    Present();
     searchEdit_->setFocus();
     searchEdit_->selectAll();
 }
@@ -166,7 +209,19 @@ void THelpWindow::SetExternalLinkHandler(std::function<void(const QUrl&)> handle
     externalHandler_ = std::move(handler);
 }
 
+bool THelpWindow::event(QEvent* event) {
+    // A modal dialog opened while help is on display: help goes with it instead of freezing.
+    if (event->type() == QEvent::WindowBlocked && isVisible())
+        QTimer::singleShot(0, this, [this] { FollowModalDialog(); });
+    return QWidget::event(event);
+}
+
 bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == modal_ && event->type() == QEvent::Hide) {
+        // Once the dialog is gone, the next modal one (a message box's owner) or the owner.
+        QTimer::singleShot(0, this, [this] { FollowModalDialog(); });
+        return false;
+    }
     if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||

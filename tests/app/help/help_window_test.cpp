@@ -1,5 +1,7 @@
 // Tests of the help window: every context number opens its topic, links between topics work,
 // outside addresses never load in the window, and Topic Search narrows and opens topics.
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "help_placement.h"
 #include "help_window.h"
 
 namespace {
@@ -197,6 +200,95 @@ TEST_F(HelpWindowTest, OutsideAddressesNeverLoadInTheWindow) {
 
     window.OpenLink(QUrl(QStringLiteral("error_messages.html")));
     EXPECT_EQ(window.CurrentContext(), 19);
+}
+
+// Input that reaches the help window the way the window system delivers it, so that a modal
+// dialog's block applies (events sent straight to a widget would bypass it).
+void ClickThroughWindow(QWidget* widget) {
+    QWidget* top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(top, widget->rect().center()));
+}
+
+class HelpBesideModalTest : public ::testing::Test {
+  protected:
+    HelpBesideModalTest() : help(&owner) {
+        owner.setGeometry(0, 0, 400, 300);
+        owner.show();
+        dialog.setGeometry(10, 10, 300, 200);
+        dialog.setWindowModality(Qt::ApplicationModal);
+    }
+    ~HelpBesideModalTest() override { dialog.hide(); }
+
+    // Contents and Topic Search answer clicks and typing while the dialog stays open.
+    void ExpectUsable() {
+        auto* searchButton = help.findChild<QToolButton*>(QStringLiteral("HelpSearchButton"));
+        auto* edit = help.findChild<QLineEdit*>(QStringLiteral("HelpSearchEdit"));
+        ASSERT_FALSE(searchButton->isChecked());
+        ClickThroughWindow(searchButton);
+        EXPECT_TRUE(searchButton->isChecked());
+        edit->setFocus();
+        QTest::keyClick(help.windowHandle(), Qt::Key_Z);
+        EXPECT_EQ(edit->text(), QStringLiteral("z"));
+        ClickThroughWindow(help.findChild<QToolButton*>(QStringLiteral("HelpContentsButton")));
+        EXPECT_EQ(help.CurrentContext(), kHelpContentsContext);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+    }
+
+    QWidget owner;
+    QDialog dialog{&owner};
+    THelpWindow help;
+};
+
+TEST_F(HelpBesideModalTest, HelpOpenedFromModalDialogTakesInputBesideIt) {
+    dialog.show();
+    help.ShowHelpContext(7);
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_EQ(help.CurrentContext(), 7);
+    ExpectUsable();
+    EXPECT_FALSE(help.frameGeometry().intersects(dialog.frameGeometry()));
+}
+
+TEST_F(HelpBesideModalTest, HelpAlreadyOpenStaysUsableWhenModalDialogOpens) {
+    help.ShowHelpContext(3);
+    dialog.show();
+    QTest::qWait(20);  // the window-blocked notice is answered from the event loop
+    ExpectUsable();
+}
+
+TEST_F(HelpBesideModalTest, HelpReturnsToItsOwnerWhenDialogCloses) {
+    dialog.show();
+    help.ShowHelpContext(9);
+    ASSERT_EQ(help.windowHandle()->transientParent(), dialog.windowHandle());
+    dialog.hide();
+    QTest::qWait(20);
+    EXPECT_EQ(help.windowHandle()->transientParent(), owner.windowHandle());
+    EXPECT_TRUE(help.isVisible());
+}
+
+TEST(HelpPlacementTest, BesideTheDialogWhereThereIsRoom) {
+    const QRect screen(0, 0, 1600, 1000);
+    struct Case {
+        QRect current, avoid, expected;
+    } cases[] = {
+        // Already clear of the dialog: stays.
+        {{900, 100, 600, 500}, {100, 100, 400, 300}, {900, 100, 600, 500}},
+        // Room on the right: right of the dialog, tops level.
+        {{200, 200, 600, 500}, {100, 100, 400, 300}, {508, 100, 600, 500}},
+        // No room on the right, room on the left.
+        {{1000, 200, 600, 500}, {1000, 150, 500, 300}, {392, 150, 600, 500}},
+        // Room on neither side for the full width: narrowed on the roomier side.
+        {{500, 100, 780, 560}, {500, 100, 400, 300}, {908, 100, 692, 560}},
+        // Too tall for the dialog's top: kept on the screen.
+        {{100, 600, 600, 500}, {100, 700, 400, 250}, {508, 500, 600, 500}},
+        // No side has room even for the narrowest window: the roomier side, overlapping.
+        {{0, 0, 700, 400}, {200, 0, 1300, 400}, {0, 0, 320, 400}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HelpPlacementBeside(c.current, c.avoid, screen), c.expected)
+            << c.current.x() << "," << c.avoid.x();
+    }
 }
 
 }  // namespace
