@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kContextRole = Qt::UserRole;
+constexpr int kAnchorRole = Qt::UserRole + 1;
 
 QToolButton* MakeButton(const QString& name, const QString& text, const QString& tip,
                         QWidget* parent) {
@@ -100,6 +101,7 @@ THelpWindow::THelpWindow(QWidget* parent)
     BuildIndex();
     searchPanel_->setVisible(false);
     searchEdit_->installEventFilter(this);
+    indexList_->installEventFilter(this);
 
     connect(contentsButton, &QToolButton::clicked, this, [this] { ShowContents(); });
     connect(searchButton_, &QToolButton::toggled, this, [this](bool on) {
@@ -115,7 +117,8 @@ THelpWindow::THelpWindow(QWidget* parent)
     connect(searchEdit_, &QLineEdit::textChanged, this, &THelpWindow::ApplyFilter);
     connect(searchEdit_, &QLineEdit::returnPressed, this,
             [this] { OpenIndexItem(indexList_->currentItem()); });
-    connect(indexList_, &QListWidget::itemActivated, this, &THelpWindow::OpenIndexItem);
+    // A single click only selects, whatever the style's habit; a double click or Enter opens.
+    connect(indexList_, &QListWidget::itemDoubleClicked, this, &THelpWindow::OpenIndexItem);
 }
 
 const std::vector<HelpTopic>& THelpWindow::HelpTopics() {
@@ -209,6 +212,15 @@ void THelpWindow::SetExternalLinkHandler(std::function<void(const QUrl&)> handle
     externalHandler_ = std::move(handler);
 }
 
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc closes the window, as in the platform's help viewers; the fields pass it up.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool THelpWindow::event(QEvent* event) {
     // A modal dialog opened while help is on display: help goes with it instead of freezing.
     if (event->type() == QEvent::WindowBlocked && isVisible())
@@ -217,6 +229,13 @@ bool THelpWindow::event(QEvent* event) {
 }
 
 bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == indexList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenIndexItem(indexList_->currentItem());
+            return true;
+        }
+    }
     if (watched == modal_ && event->type() == QEvent::Hide) {
         // Once the dialog is gone, the next modal one (a message box's owner) or the owner.
         QTimer::singleShot(0, this, [this] { FollowModalDialog(); });
@@ -239,6 +258,7 @@ void THelpWindow::BuildIndex() {
     for (const HelpIndexEntry& entry : BuildHelpIndex()) {
         auto* item = new QListWidgetItem(entry.text, indexList_);
         item->setData(kContextRole, entry.context);
+        item->setData(kAnchorRole, entry.anchor);
         if (const HelpTopic* topic = FindHelpTopic(entry.context)) item->setToolTip(topic->title);
     }
     if (indexList_->count() > 0) indexList_->setCurrentRow(0);
@@ -270,7 +290,7 @@ void THelpWindow::ApplyFilter(const QString& filter) {
 void THelpWindow::OpenIndexItem(QListWidgetItem* item) {
     if (!item || item->isHidden()) return;
     const HelpTopic* topic = FindHelpTopic(item->data(kContextRole).toInt());
-    if (topic) browser_->setSource(QUrl(HelpTopicUrl(*topic)));
+    if (topic) browser_->setSource(QUrl(HelpTopicUrl(*topic, item->data(kAnchorRole).toString())));
 }
 
 void THelpWindow::SetSearchVisible(bool visible) {

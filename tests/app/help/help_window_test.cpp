@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -53,7 +55,7 @@ TEST(HelpTopicsTest, TableHoldsContexts1To23WithDistinctExistingResources) {
     for (size_t i = 0; i < topics.size(); ++i) {
         EXPECT_EQ(topics[i].context, static_cast<int>(i) + 1);
         EXPECT_FALSE(topics[i].title.isEmpty());
-        EXPECT_FALSE(topics[i].keywords.isEmpty()) << topics[i].context;
+        EXPECT_FALSE(topics[i].keywords.empty()) << topics[i].context;
         EXPECT_TRUE(QFile::exists(topics[i].resource)) << topics[i].resource.toStdString();
         resources.insert(topics[i].resource);
     }
@@ -90,6 +92,19 @@ TEST(HelpTopicsTest, LinksBetweenTopicsResolve) {
                     ReadResource(file).contains(QStringLiteral("name=\"%1\"").arg(link.fragment())))
                     << topic.resource.toStdString() << " -> " << link.toString().toStdString();
             }
+        }
+    }
+}
+
+// Every index entry names a section that its page has (or none: the top of the page).
+TEST(HelpTopicsTest, KeywordAnchorsExistInTheirPages) {
+    for (const HelpTopic& topic : THelpWindow::HelpTopics()) {
+        const QString html = ReadResource(topic.resource);
+        for (const HelpKeyword& keyword : topic.keywords) {
+            if (keyword.anchor.isEmpty()) continue;
+            EXPECT_TRUE(html.contains(QStringLiteral("name=\"%1\"").arg(keyword.anchor)))
+                << topic.resource.toStdString() << ": " << keyword.text.toStdString() << " -> "
+                << keyword.anchor.toStdString();
         }
     }
 }
@@ -165,6 +180,69 @@ TEST_F(HelpWindowTest, ArrowKeyAndDoubleClickPickFromIndex) {
     QTest::mouseClick(index->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(index->viewport(), Qt::LeftButton, {}, rect.center());
     EXPECT_EQ(window.CurrentContext(), 17);
+}
+
+// Entries about one section of a long page open at that section, not at the page's top.
+TEST_F(HelpWindowTest, SearchEntriesLandOnTheirSection) {
+    window.resize(700, 400);
+    struct Case {
+        const char* typed;
+        const char* entry;
+        int context;
+        const char* anchor;
+    } cases[] = {
+        {"zoom in", "zoom in", 1, "the-toolbar"},
+        {"hand tool", "hand tool", 1, "the-toolbar"},
+        {"scroll bars", "scroll bars", 1, "scroll-bars-and-keys"},
+        {"toolbar", "toolbar", 1, "the-toolbar"},
+        {"median-median", "median-median line", 14, "the-median-median-line"},
+    };
+    for (const Case& c : cases) {
+        window.ShowHelpContext(18);
+        window.ShowTopicSearch(QString::fromLatin1(c.typed));
+        ASSERT_NE(index->currentItem(), nullptr) << c.typed;
+        EXPECT_EQ(index->currentItem()->text(), QString::fromLatin1(c.entry));
+        QTest::keyClick(search, Qt::Key_Return);
+        EXPECT_EQ(window.CurrentContext(), c.context) << c.typed;
+        EXPECT_EQ(browser->source().fragment(), QString::fromLatin1(c.anchor)) << c.typed;
+        EXPECT_GT(browser->verticalScrollBar()->value(), 0) << c.typed;
+    }
+}
+
+// A style that opens items on a single click (as some desktops set it).
+class SingleClickStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == QStyle::SH_ItemView_ActivateItemOnSingleClick) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST_F(HelpWindowTest, SingleClickSelectsEnterOpensEscapeCloses) {
+    SingleClickStyle style;
+    index->setStyle(&style);
+    window.ShowHelpContext(5);
+    window.ShowTopicSearch(QStringLiteral("regression"));
+    QListWidgetItem* item = nullptr;
+    for (int row = 0; row < index->count() && !item; ++row)
+        if (index->item(row)->text() == QStringLiteral("quartic regression"))
+            item = index->item(row);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(index->viewport(), Qt::LeftButton, {}, index->visualItemRect(item).center());
+    EXPECT_EQ(index->currentItem(), item);
+    EXPECT_EQ(window.CurrentContext(), 5);  // selected, not opened
+    QTest::keyClick(index, Qt::Key_Return);
+    EXPECT_EQ(window.CurrentContext(), 14);
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("models"));
+
+    ASSERT_TRUE(window.isVisible());
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    window.ShowHelpContext(3);
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    index->setStyle(nullptr);
 }
 
 TEST_F(HelpWindowTest, LinkInPageNavigatesAndBackForwardReturn) {
