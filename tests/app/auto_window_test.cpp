@@ -46,6 +46,12 @@ TEST(AutoWindow, ProportionalKeepsYAndTheXCentre) {
     EXPECT_EQ(b, (TViewBounds{-18, -10, 22, 10}));
     in.Height = 0;
     EXPECT_FALSE(ComputeAutoWindow(b, s, awProportional, in));
+    // Twice the height as width would be beyond the real type's range: refused.
+    in.Height = 200;
+    const TViewBounds tall{-1, -4e4931L, 1, 4e4931L};
+    b = tall;
+    EXPECT_FALSE(ComputeAutoWindow(b, s, awProportional, in));
+    EXPECT_EQ(b, tall);
 }
 
 TEST(AutoWindow, FitToScatterplots) {
@@ -62,6 +68,16 @@ TEST(AutoWindow, FitToScatterplots) {
     TViewBounds unchanged;
     EXPECT_FALSE(ComputeAutoWindow(unchanged, s, awFitScatter, in));
     EXPECT_EQ(unchanged, TViewBounds{});
+}
+
+TEST(AutoWindow, FitToPointsSpreadBeyondTheRangeIsRefused) {
+    const std::vector<TPointSeries> plots{{{-1e4932L, 1e4932L}, {0, 1}}};
+    TAutoWindowInput in;
+    in.Scatter = &plots;
+    TViewBounds b{};
+    TAutoSpacing s;
+    EXPECT_FALSE(ComputeAutoWindow(b, s, awFitScatter, in));
+    EXPECT_EQ(b, TViewBounds{});
 }
 
 }  // namespace

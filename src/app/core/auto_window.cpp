@@ -26,7 +26,9 @@ bool FitToScatter(TViewBounds& b, const std::vector<TPointSeries>& plots) {
     if (!found || minX == maxX || minY == maxY) return false;
     const Real wx = (maxX - minX) / 20;
     const Real wy = (maxY - minY) / 20;
-    b = {minX - wx, minY - wy, maxX + wx, maxY + wy};
+    const TViewBounds fitted{minX - wx, minY - wy, maxX + wx, maxY + wy};
+    if (!UsableBounds(fitted)) return false;  // points spread beyond the real type's range
+    b = fitted;
     return true;
 }
 
@@ -58,9 +60,12 @@ bool ComputeAutoWindow(TViewBounds& b, TAutoSpacing& spacing, int tag,
         case awProportional: {
             if (input.Width <= 0 || input.Height <= 0) return false;
             const Real width = Real(input.Width) / input.Height * (b.YMax - b.YMin);
-            const Real centre = (b.XMin + b.XMax) / 2;
-            b.XMin = centre - width / 2;
-            b.XMax = centre + width / 2;
+            const Real centre = b.XMin / 2 + b.XMax / 2;  // halves first: the sum may overflow
+            TViewBounds proportional = b;
+            proportional.XMin = centre - width / 2;
+            proportional.XMax = centre + width / 2;
+            if (!UsableBounds(proportional)) return false;
+            b = proportional;
             return true;
         }
         case awFitScatter:
