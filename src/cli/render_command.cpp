@@ -48,6 +48,7 @@ const char kUsage[] =
     "  --dots                  draw graphs as unconnected points\n"
     "  --degrees               angles in degrees\n"
     "  --background RRGGBB     background colour\n"
+    "  --smooth                antialiased curves, axes and text\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
     "status is 1; bad options or settings write nothing and exit with 2. T ranges\n"
@@ -73,6 +74,7 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         path, job.width, job.height,
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
+            surface.SetSmooth(job.smooth);
             RenderGraph(graphs, {}, surface, job.width, job.height, false, job.settings, true);
         },
         problem);
@@ -128,6 +130,7 @@ int RunRenderCommand(int argc, char** argv) {
         job.settings = file.Window;
         job.expr = file.Expr;
     }
+    job.smooth = options.smooth;
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);

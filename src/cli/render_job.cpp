@@ -144,7 +144,8 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
     } flags[] = {{"--grid", &o.grid},      {"--solid-grid", &o.solidGrid},
                  {"--no-axes", &o.noAxes}, {"--no-labels", &o.noLabels},
                  {"--dots", &o.dots},      {"--degrees", &o.degrees},
-                 {"--help", &o.help},      {"-h", &o.help}};
+                 {"--smooth", &o.smooth},  {"--help", &o.help},
+                 {"-h", &o.help}};
     for (int i = 0; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;

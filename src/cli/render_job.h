@@ -21,7 +21,7 @@ struct RenderOptions {
         background;
     std::vector<std::string> graphs;
     bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
-         degrees = false, help = false;
+         degrees = false, smooth = false, help = false;
 };
 
 // What one picture is made of: from the options, or from a status file and the options.
@@ -31,6 +31,7 @@ struct RenderJob {
     const TStatus* file = nullptr;  // the status file read, if one was named
     std::vector<std::unique_ptr<TGraphInfo>> graphs;
     int32_t width = 557, height = 279;
+    bool smooth = false;  // antialiased drawing
 };
 
 // Reads the arguments; false with the problem for wrong usage.
