@@ -20,6 +20,15 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : TSettingsDialog(kHelpContext
     Dot->setStatusTip(QStringLiteral("Display graphs as a series of dots rather than a line"));
     ShowToolbar = new QCheckBox(QStringLiteral("&Show Toolbar"), this);
     ShowToolbar->setObjectName(QStringLiteral("ShowToolbar"));
+    SmoothCurves = new QCheckBox(QStringLiteral("Smooth &curves"), this);
+    SmoothCurves->setObjectName(QStringLiteral("SmoothCurves"));
+    SmoothCurves->setStatusTip(
+        QStringLiteral("Draw graphs, axes and drawing objects with smoothed edges"));
+    AutoTickSpacing = new QCheckBox(QStringLiteral("Automatic tic&k spacing"), this);
+    AutoTickSpacing->setObjectName(QStringLiteral("AutoTickSpacing"));
+    AutoTickSpacing->setStatusTip(
+        QStringLiteral("Choose tick spacings that keep ticks 40 to 100 pixels apart when the "
+                       "window changes"));
 
     NumericOutput = new QGroupBox(QStringLiteral("&Numeric Output"), this);
     NumericOutput->setObjectName(QStringLiteral("NumericOutput"));
@@ -59,6 +68,8 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : TSettingsDialog(kHelpContext
     auto* contents = new QVBoxLayout;
     contents->addWidget(Dot);
     contents->addWidget(ShowToolbar);
+    contents->addWidget(SmoothCurves);
+    contents->addWidget(AutoTickSpacing);
     contents->addWidget(NumericOutput);
     contents->addWidget(Angles);
     SetContents(contents);
@@ -79,6 +90,8 @@ void TPreferencesDlg::Fill(const TPreferences& p) {
     Float->setChecked(p.Decimals < 0);
     if (p.Decimals >= 0) NumDecsEdit->setValue(p.Decimals);
     Dot->setChecked(p.DotGraphs);
+    SmoothCurves->setChecked(p.SmoothCurves);
+    AutoTickSpacing->setChecked(p.AutoTickSpacing);
     FloatClick();
 }
 
@@ -88,6 +101,8 @@ TPreferences TPreferencesDlg::Values() const {
     p.Degrees = AnglesDegrees->isChecked();
     p.Decimals = Float->isChecked() ? -1 : NumDecsEdit->value();
     p.DotGraphs = Dot->isChecked();
+    p.SmoothCurves = SmoothCurves->isChecked();
+    p.AutoTickSpacing = AutoTickSpacing->isChecked();
     return p;
 }
 
