@@ -15,16 +15,6 @@
 #include "parse_expression.h"
 #include "text_position.h"
 
-namespace {
-
-bool IsBlank(const QString& text) {
-    for (QChar c : text)
-        if (c != QLatin1Char(' ')) return false;
-    return true;
-}
-
-}  // namespace
-
 TExpressionEvaluator::TExpressionEvaluator(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ExpressionEvaluator"));
     setWindowTitle(QStringLiteral("Expression Evaluator"));
@@ -201,7 +191,7 @@ void TExpressionEvaluator::Refuse(const QString& message, int caret) {
 
 void TExpressionEvaluator::EvaluateEntry() {
     const QString typed = EditBox->text();
-    if (IsBlank(typed)) return;
+    if (IsBlankText(ToExpressionText(typed))) return;
     const ExprSettings settings = SettingsHook ? SettingsHook() : CurrentExprSettings();
     const std::string text = ToExpressionText(typed);
     std::string errorText;

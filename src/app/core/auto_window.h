@@ -7,6 +7,7 @@
 
 #include "real.h"
 #include "view_bounds.h"
+#include "window_settings.h"
 
 // Tags as the menu items carry them.
 enum TAutoWindow : int { awDefault = 0, awTrigonometric = 1, awProportional = 2, awFitScatter = 5 };
@@ -35,4 +36,8 @@ struct TAutoWindowInput {
 // Applies the setting of `tag` to bounds (and spacing for tags 0 and 1). Returns false when
 // nothing changed (unknown tag, no usable scatter points, or a surface without size).
 bool ComputeAutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag,
+                       const TAutoWindowInput& input);
+// The same setting's bounds only, from the spacings of settings; the spacings stay as they are
+// (for dialogs, which change nothing before OK).
+bool ComputeAutoBounds(TViewBounds& bounds, const TWindowSettings& settings, int tag,
                        const TAutoWindowInput& input);

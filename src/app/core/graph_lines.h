@@ -16,6 +16,13 @@ struct TGraphLine {
 };
 using TGraphLineList = std::vector<TGraphLine>;
 
+// The one blank-text rule of graph lines: only spaces (tabs and the rest count as text).
+bool IsBlankGraphText(const std::string& text);
+// A line is blank when its main text and its second text (Y(t)) both are.
+inline bool IsBlankGraphLine(const std::string& text, const std::string& secondText) {
+    return IsBlankGraphText(text) && IsBlankGraphText(secondText);
+}
+
 // Parses the graph's text (and second text for parametric graphs) into its expressions.
 // True when a tree came back for a non-blank text, and for parametric graphs also for Y(t).
 bool ParseGraph(TGraphInfo& graph, const std::string& text, TGraphType type,

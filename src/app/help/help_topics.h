@@ -19,7 +19,35 @@ struct HelpIndexEntry {
     int context;
 };
 
-constexpr int kHelpContentsContext = 1;
+// The context numbers of the topics, by name (1 to 23, as AllHelpTopics lists them).
+enum THelpContext : int {
+    hcNone = 0,
+    hcContents = 1,
+    hcEditGraphMenus = 2,
+    hcCartesianGraphs = 3,
+    hcParametricGraphs = 4,
+    hcPolarGraphs = 5,
+    hcAutoWindow = 6,
+    hcWindowSettings = 7,
+    hcPreferences = 8,
+    hcTValues = 9,
+    hcExpressionEvaluator = 10,
+    hcDataMenu = 11,
+    hcEditData = 12,
+    hcScatterPlots = 13,
+    hcRegression = 14,
+    hcTextBoxes = 15,
+    hcFormattingTextBoxes = 16,
+    hcDrawnLines = 17,
+    hcExpressionLanguage = 18,
+    hcErrorMessages = 19,
+    hcStatusFiles = 20,
+    hcPrintingCopying = 21,
+    hcImportData = 22,
+    hcExportData = 23,
+};
+
+constexpr int kHelpContentsContext = hcContents;
 
 // All numbered topics, in context order (1 to 23). Also makes sure the topics' resources are
 // registered, so the paths can be opened without a help window.
