@@ -63,7 +63,8 @@ void PaintPicture(const TPictureContent& content, TKxDraw& surface, int32_t W, i
 
 void RenderGraph(std::span<TGraphInfo* const> graphs,
                  std::span<IScatterPlotLayer* const> scatterPlots, TKxDraw& surface, int32_t W,
-                 int32_t H, bool monochrome, const TWindowSettings& settings, bool paintBackground) {
+                 int32_t H, bool monochrome, const TWindowSettings& settings,
+                 bool paintBackground) {
     TPictureTarget target;
     target.Monochrome = monochrome;
     target.PaintBackground = paintBackground;

@@ -14,9 +14,9 @@
 // What a change touched, so that the one listener (the main window) knows what to bring up to
 // date. Values combine as flags.
 enum TWorkChange : uint32_t {
-    wcPicture = 1u << 0,  // the graph picture must be painted again
-    wcMenus = 1u << 1,    // menu texts, check marks and enabled states
-    wcToolbar = 1u << 2,  // ShowToolbar changed: the toolbar is shown or hidden
+    wcPicture = 1u << 0,     // the graph picture must be painted again
+    wcMenus = 1u << 1,       // menu texts, check marks and enabled states
+    wcToolbar = 1u << 2,     // ShowToolbar changed: the toolbar is shown or hidden
     wcGraphLists = 1u << 3,  // lists replaced or the shown type set anew: the entry shows it
     wcSavedState = 1u << 4,  // the work now counts as unchanged (new, opened or saved)
 };

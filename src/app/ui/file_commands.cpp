@@ -203,8 +203,7 @@ bool TFileCommands::SaveStatusFile(const QString& fileName) {
 
 bool TFileCommands::CanDiscard() {
     if (!changes_.Differs(TakeStatus())) return true;
-    const QString question =
-        QStringLiteral("Save changes to %1?").arg(ShownName(currentFile_));
+    const QString question = QStringLiteral("Save changes to %1?").arg(ShownName(currentFile_));
     switch (host_.AskConfirm(question, true)) {
         case QMessageBox::Yes:
             return Save1Click();

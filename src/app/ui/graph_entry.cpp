@@ -203,8 +203,8 @@ void TGraphEntry::SetGraphType(TGraphType t) {
     std::vector<bool> blank;
     for (int i = 0; i < model_->Count(); ++i) {
         colors.push_back(model_->Graph(i) ? model_->Graph(i)->Color : kColorRed);
-        blank.push_back(IsBlankGraphLine(model_->Text(i),
-                                         model_->Graph(i) ? model_->Graph(i)->YText : ""));
+        blank.push_back(
+            IsBlankGraphLine(model_->Text(i), model_->Graph(i) ? model_->Graph(i)->YText : ""));
     }
     currentGraphColor_ = TypeSwitchColor(colors, blank);
     ShowGraphColor();

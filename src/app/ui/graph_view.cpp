@@ -240,8 +240,8 @@ void TGraphView::GraphPaintBoxMouseMove(QMouseEvent* event) {
     ApplyCursor();
     const TGraphMapping map = Mapping();
     host_->ShowCoordinates(QString::fromStdString(
-        CoordinateText(map.PixelToWorldX(pos.x()), map.PixelToWorldY(pos.y()),
-                       work_.ShownType(), settings_.GridInDegrees)));
+        CoordinateText(map.PixelToWorldX(pos.x()), map.PixelToWorldY(pos.y()), work_.ShownType(),
+                       settings_.GridInDegrees)));
     if (handActive_) {
         SetBounds(HandScrolled(Bounds(), box_->width(), box_->height(), handLast_.x(),
                                handLast_.y(), pos.x(), pos.y()));

@@ -367,5 +367,6 @@ void TKxMainWindow::ShowGraphPopup(const QPoint& globalPos) {
 }
 
 std::vector<IScatterPlotLayer*> TKxMainWindow::ScatterPlotLayers() {
-    return scatterPlotCommands_ ? scatterPlotCommands_->Layers() : std::vector<IScatterPlotLayer*>{};
+    return scatterPlotCommands_ ? scatterPlotCommands_->Layers()
+                                : std::vector<IScatterPlotLayer*>{};
 }

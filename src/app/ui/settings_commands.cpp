@@ -32,8 +32,7 @@ TSettingsCommands::TSettingsCommands(ICommandHost& host, const TMainMenu& m, QOb
     connect(m.Preferences1, &QAction::triggered, this, &TSettingsCommands::Preferences1Click);
     connect(m.GridMenuItem, &QAction::triggered, this, &TSettingsCommands::GridMenuItemClick);
     connect(m.AxesMenuItem, &QAction::triggered, this, &TSettingsCommands::AxesMenuItemClick);
-    connect(m.ToolbarMenuItem, &QAction::triggered, this,
-            &TSettingsCommands::ToolbarMenuItemClick);
+    connect(m.ToolbarMenuItem, &QAction::triggered, this, &TSettingsCommands::ToolbarMenuItemClick);
     // Enabled once the dialogs are attached.
     for (QAction* a :
          {m.Settings1, m.WindowSettings1, m.WindowSettings2, m.Preferences1, m.TValues1})
