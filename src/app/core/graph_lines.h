@@ -1,5 +1,5 @@
-// The lines of a graph list (text plus graph object) and the model that shows one type's lines
-// in the list box. The model owns its lines; the other types' lines are kept as plain vectors.
+// The lines of a graph list (text plus graph object), their blank-text rule, and the model that
+// shows one type's lines in the list box (TWork keeps the other types' lines as plain vectors).
 #pragma once
 
 #include <QAbstractListModel>
