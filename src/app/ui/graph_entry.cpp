@@ -92,7 +92,7 @@ bool TGraphEntry::CommitGraphEntry(int i) {
         empty = IsBlankGraphText(model_->Text(i));
     }
     const bool last = i == model_->Count() - 1;
-    if (last && !empty) AppendBlankLine(BlankLineColor(g->Color, host_->BackgroundColor()));
+    if (last && !empty) AppendBlankLine(BlankLineColor(g->Color, work_.Window.BackgroundColor));
 
     bool result = true;
     bool deleted = false;
@@ -102,7 +102,7 @@ bool TGraphEntry::CommitGraphEntry(int i) {
         deleted = true;
     } else if (!(last && empty) && (!g->Expr || changed)) {
         const bool parsed =
-            ParseGraph(*g, model_->Text(i), GraphType(), g->YText, host_->GetExpressionSettings());
+            ParseGraph(*g, model_->Text(i), GraphType(), g->YText, TWork::Language());
         result = parsed || !changed;
     }
 
@@ -115,7 +115,7 @@ bool TGraphEntry::CommitGraphEntry(int i) {
         model_->LineChanged(i);
         const bool attributes = oldColor != now->Color || oldVisible != now->Visible;
         // A deleted line was drawn again by DeleteGraph already.
-        if ((changed && !deleted) || (attributes && !empty)) host_->RedrawGraph();
+        if ((changed && !deleted) || (attributes && !empty)) work_.Changed(wcPicture);
     }
     return result;
 }
@@ -149,7 +149,7 @@ void TGraphEntry::LoadGraphEntry() {
         field->setCursorPosition(g->ErrorPos);
     }
     loadedIndex_ = i;
-    host_->UpdateMenus();
+    work_.Changed(wcMenus);
 }
 
 void TGraphEntry::ShowGraphColor() {
@@ -170,7 +170,7 @@ void TGraphEntry::DeleteGraph(int i) {
     list_->SetSelectedIndex(sel);
     if (sel >= 0) panel_->FuncEntryField->setText(QString::fromStdString(model_->Text(sel)));
     LoadGraphEntry();
-    host_->RedrawGraph();
+    work_.Changed(wcPicture);
 }
 
 void TGraphEntry::SetGraphType(TGraphType t) {
@@ -212,8 +212,8 @@ void TGraphEntry::SetGraphType(TGraphType t) {
     // not take that over.
     const TGraphInfo* selected = model_->Graph(loadedIndex_);
     panel_->GraphVisibleCheckBox->setChecked(selected ? selected->Visible : true);
-    host_->UpdateMenus();
-    host_->RedrawGraph();
+    work_.Changed(wcMenus);
+    work_.Changed(wcPicture);
 }
 
 void TGraphEntry::GraphEquation(const std::string& text) {
@@ -340,7 +340,7 @@ void TGraphEntry::GraphVisibleCheckBoxClick(bool fromMenu) {
     const int sel = SelectedOrLoaded();
     CommitGraphEntry(sel);
     list_->SetSelectedIndex(std::min(sel, model_->Count() - 1));
-    host_->UpdateMenus();
+    work_.Changed(wcMenus);
 }
 
 bool TGraphEntry::eventFilter(QObject* watched, QEvent* event) {

@@ -14,15 +14,12 @@ class QLineEdit;
 class TExpressionEntryPanel;
 class TGraphListBox;
 
+// What the entry needs of the window besides the work (whose changes it announces there).
 class IGraphEntryHost {
   public:
     virtual ~IGraphEntryHost() = default;
-    virtual void RedrawGraph() = 0;
     virtual void SuspendRedraw() = 0;
     virtual void ResumeRedraw() = 0;
-    virtual void UpdateMenus() = 0;
-    virtual TColor BackgroundColor() const = 0;
-    virtual ExprSettings GetExpressionSettings() const = 0;
     virtual void ShowStatus(const QString& text) = 0;
     virtual bool WindowShown() const = 0;
     // The type just became current: menu check marks and drawing objects follow.

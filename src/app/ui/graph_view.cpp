@@ -189,7 +189,7 @@ void TGraphView::BackgroundColorMenuItemClick() {
                                                  box_->window(), QStringLiteral("Color"));
     if (!chosen.isValid()) return;
     settings_.BackgroundColor = FromQColor(chosen);
-    RedrawGraph();
+    work_.Changed(wcPicture);
 }
 
 void TGraphView::GraphPaintBoxPaint(QPainter& painter) {

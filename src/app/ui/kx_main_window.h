@@ -67,7 +67,7 @@ class TKxMainWindow : public QMainWindow,
     void SetDocumentName(const QString& fileName) override;
 
     // Services for other windows.
-    ExprSettings GetExpressionSettings() const override;
+    ExprSettings GetExpressionSettings() const;
     void GraphFromEvaluator(const std::string& text, ExprPtr parsed);
     void FocusEntryField() { entry_->FocusEntryField(); }
     // Default settings and the Cartesian list shown (start-up and New).
@@ -112,7 +112,6 @@ class TKxMainWindow : public QMainWindow,
     void WorkChanged(uint32_t changes);
 
     // IGraphEntryHost / IGraphViewHost.
-    TColor BackgroundColor() const override { return work_->Window.BackgroundColor; }
     void ShowStatus(const QString& text) override;
     bool WindowShown() const override { return isVisible(); }
     void GraphTypeShown(TGraphType type) override;
