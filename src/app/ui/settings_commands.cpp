@@ -76,13 +76,15 @@ void TSettingsCommands::SetDialogs(TGraphWindowDlg* window, TGraphParametersDlg*
 void TSettingsCommands::WindowSettings1Click(bool fitToScatterplots) {
     if (!windowDlg_) return;
     windowDlg_->SetFitToScatterplotsEnabled(fitToScatterplots);
-    if (windowDlg_->Edit(host_.Work().Window)) host_.RedrawGraph();
+    TWork& work = host_.Work();
+    if (windowDlg_->Edit(work.Window)) work.Changed(wcPicture);
     host_.ResetScrollOrigin();
-    host_.UpdateMenus();
+    work.Changed(wcMenus);
 }
 
 void TSettingsCommands::TValues1Click() {
-    if (parametersDlg_ && parametersDlg_->Edit(host_.Work().Window)) host_.RedrawGraph();
+    if (parametersDlg_ && parametersDlg_->Edit(host_.Work().Window))
+        host_.Work().Changed(wcPicture);
 }
 
 void TSettingsCommands::Preferences1Click() {
