@@ -75,7 +75,8 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
             surface.SetSmooth(job.smooth);
-            RenderGraph(graphs, {}, surface, job.width, job.height, false, job.settings, true);
+            PaintPicture({graphs, {}, {}}, surface, job.width, job.height, job.settings,
+                         TPictureTarget{});
         },
         problem);
 }

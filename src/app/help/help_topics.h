@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "help_context.h"
+
 // An index entry of a topic and the section it is about: the name of an anchor in the topic's
 // page, or empty for the topic as a whole.
 struct HelpKeyword {
@@ -28,7 +30,7 @@ struct HelpIndexEntry {
     QString anchor = QString();
 };
 
-constexpr int kHelpContentsContext = 1;
+constexpr int kHelpContentsContext = hcContents;
 
 // All numbered topics, in context order (1 to 23). Also makes sure the topics' resources are
 // registered, so the paths can be opened without a help window.
