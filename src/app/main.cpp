@@ -12,6 +12,7 @@
 #include "help_window.h"
 #include "kx_main_window.h"
 #include "preferences_dlg.h"
+#include "window_geometry.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -36,6 +37,12 @@ int main(int argc, char* argv[]) {
         window->SetSettingsDialogs(windowDlg, parametersDlg, preferencesDlg);
         window->SetAboutBox(about);
         window->SetHelpWindow(help);
+        // Places, sizes and maximised states as the user left them; the main window uses two
+        // thirds of the screen the first time.
+        new TWindowGeometry(window.get(), QStringLiteral("MainWindow"),
+                            TWindowGeometry::TFirstRun::TwoThirdsCentred);
+        new TWindowGeometry(evaluator, QStringLiteral("ExpressionEvaluator"));
+        new TWindowGeometry(help, QStringLiteral("HelpWindow"));
         window->show();
         result = QApplication::exec();
     }

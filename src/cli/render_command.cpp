@@ -74,9 +74,9 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         path, job.width, job.height,
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
-            surface.SetSmooth(job.smooth);
-            PaintPicture({graphs, {}, {}}, surface, job.width, job.height, job.settings,
-                         TPictureTarget{});
+            TPictureTarget target;
+            target.Smooth = job.smooth;
+            PaintPicture({graphs, {}, {}}, surface, job.width, job.height, job.settings, target);
         },
         problem);
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "graph_mapping.h"
+#include "user_preferences.h"
 
 class IPictureLayer;
 class QWidget;
@@ -50,6 +51,12 @@ class ICommandHost {
     virtual void RemoveScatterPlotsOf(const std::string& listName) = 0;
     // The name the window's title shows for the document ("" = Untitled).
     virtual void SetDocumentName(const QString& fileName) = 0;
+
+    // The user's own preferences (kept per user, not in the work) and taking new ones over.
+    // Copies, prints and exports set TPictureTarget::Smooth from SmoothCurves().
+    virtual TUserPreferences UserPreferences() const { return {}; }
+    virtual void SetUserPreferences(const TUserPreferences& /*preferences*/) {}
+    bool SmoothCurves() const { return UserPreferences().SmoothCurves; }
 
     // The message helpers, parented to the window.
     void ShowError(const QString& message, int helpContext = 0);
