@@ -1,4 +1,5 @@
-// The user's own preferences in the settings store, and the automatic tick spacing rule.
+// The user's own preferences in the settings store, the automatic tick spacing rule, wheel zoom
+// around the pointer and the scale of the cached picture on HiDPI screens.
 #include <gtest/gtest.h>
 
 #include <QSettings>
@@ -7,9 +8,12 @@
 #include <limits>
 #include <string>
 
+#include "graph_mapping.h"
+#include "picture_scale.h"
 #include "tick_label.h"
 #include "tick_spacing.h"
 #include "user_preferences.h"
+#include "wheel_zoom.h"
 
 namespace {
 
@@ -110,6 +114,59 @@ TEST(AutoTickSpacing, BothAxesOfAWindow) {
     got = AutoTickSpacings(-10, 10, -10, 10, 0, 0, 1, nullptr, kept);
     EXPECT_EQ(got.XScl, 3);
     EXPECT_EQ(got.YScl, 4);
+}
+
+TEST(WheelZoom, NotchesZoomLikeTheButtonsAroundThePointer) {
+    const TViewBounds d{};
+    // At the centre a notch is Zoom In or Zoom Out.
+    EXPECT_EQ(WheelZoomed(d, 400, 200, 200, 100, kWheelNotch), ZoomedIn(d));
+    const TViewBounds out = WheelZoomed(d, 400, 200, 200, 100, -kWheelNotch);
+    EXPECT_NEAR(double(out.XMax), 14, 1e-15);
+    EXPECT_NEAR(double(out.YMin), -14, 1e-15);
+    // Anywhere else the world point under the pointer stays under it.
+    for (const auto& [px, py] : {std::pair{50, 30}, {399, 0}, {0, 199}, {123, 77}}) {
+        for (int delta : {kWheelNotch, -kWheelNotch, 30, -45, 3 * kWheelNotch}) {
+            const TViewBounds z = WheelZoomed(d, 400, 200, px, py, delta);
+            const TGraphMapping before(d.XMin, d.XMax, d.YMin, d.YMax, 400, 200);
+            const TGraphMapping after(z.XMin, z.XMax, z.YMin, z.YMax, 400, 200);
+            EXPECT_NEAR(double(after.PixelToWorldX(px)), double(before.PixelToWorldX(px)), 1e-12);
+            EXPECT_NEAR(double(after.PixelToWorldY(py)), double(before.PixelToWorldY(py)), 1e-12);
+        }
+    }
+    // A quarter notch four times is one notch.
+    TViewBounds quarters = d;
+    for (int i = 0; i < 4; ++i) quarters = WheelZoomed(quarters, 400, 200, 200, 100, 30);
+    EXPECT_NEAR(double(quarters.XMax), 6, 1e-15);
+    // No movement, no surface, or a window beyond the real type: unchanged.
+    EXPECT_EQ(WheelZoomed(d, 400, 200, 10, 10, 0), d);
+    EXPECT_EQ(WheelZoomed(d, 0, 0, 10, 10, kWheelNotch), d);
+    const TViewBounds wide{-5e4931L, -1, 5e4931L, 1};
+    EXPECT_EQ(WheelZoomed(wide, 400, 200, 200, 100, -kWheelNotch), wide);
+}
+
+TEST(PictureScale, DeviceResolutionAboveARatioOfOne) {
+    struct Case {
+        int w, h;
+        double ratio;
+        int W, H, k, dpi;
+    } cases[] = {
+        {557, 279, 1, 557, 279, 1, 0},
+        {557, 279, 2, 1114, 558, 2, 200},
+        {100, 50, 1.5, 150, 75, 2, 200},
+        {100, 50, 3, 300, 150, 3, 300},
+        {100, 50, 0.5, 100, 50, 1, 0},
+        {0, 0, 2, 0, 0, 2, 200},
+        {100, 50, std::numeric_limits<double>::quiet_NaN(), 100, 50, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const TPictureScale s = PictureScaleFor(c.w, c.h, c.ratio);
+        EXPECT_EQ(s.Width, c.W) << c.ratio;
+        EXPECT_EQ(s.Height, c.H) << c.ratio;
+        EXPECT_EQ(s.DeviceScale, c.k) << c.ratio;
+        EXPECT_EQ(s.Dpi, c.dpi) << c.ratio;
+    }
+    EXPECT_EQ(PictureScaleFor(557, 279, 1).Ratio, 1);
+    EXPECT_DOUBLE_EQ(PictureScaleFor(557, 279, 2).Ratio, 2);
 }
 
 }  // namespace
