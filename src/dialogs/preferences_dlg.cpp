@@ -22,13 +22,11 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : TSettingsDialog(kHelpContext
     ShowToolbar->setObjectName(QStringLiteral("ShowToolbar"));
     SmoothCurves = new QCheckBox(QStringLiteral("Smooth &curves"), this);
     SmoothCurves->setObjectName(QStringLiteral("SmoothCurves"));
-    SmoothCurves->setStatusTip(
-        QStringLiteral("Draw graphs, axes and drawing objects with smoothed edges"));
+    // Hints no longer than the others, so the status line does not widen the dialog.
+    SmoothCurves->setStatusTip(QStringLiteral("Draw graphs, axes and drawings with smooth edges"));
     AutoTickSpacing = new QCheckBox(QStringLiteral("Automatic tic&k spacing"), this);
     AutoTickSpacing->setObjectName(QStringLiteral("AutoTickSpacing"));
-    AutoTickSpacing->setStatusTip(
-        QStringLiteral("Choose tick spacings that keep ticks 40 to 100 pixels apart when the "
-                       "window changes"));
+    AutoTickSpacing->setStatusTip(QStringLiteral("Keep ticks 40 to 100 pixels apart when zooming"));
 
     NumericOutput = new QGroupBox(QStringLiteral("&Numeric Output"), this);
     NumericOutput->setObjectName(QStringLiteral("NumericOutput"));

@@ -128,6 +128,21 @@ TEST_F(PreferencesDlgTest, CancelTakesNothingOver) {
     EXPECT_NEAR(static_cast<double>(s.ThetaMax), 2 * 3.14159265358979, 1e-12);
 }
 
+// The status line is as wide as the widest hint from the start: moving the focus never resizes
+// the dialog (which moved its buttons under the pointer).
+TEST_F(PreferencesDlgTest, HintsDoNotResizeTheDialog) {
+    ShowActive(&dlg);
+    QCoreApplication::processEvents();
+    const int width = dlg.width();
+    auto* status = Child<QLabel>(&dlg, "StatusLine");
+    for (const char* name : {"SmoothCurves", "AutoTickSpacing", "AnglesRadians", "Dot"}) {
+        Child<QWidget>(&dlg, name)->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(status->text().isEmpty()) << name;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.width(), width) << name;
+    }
+}
+
 TEST_F(PreferencesDlgTest, ButtonsLeaveTheStatusLineAlone) {
     ShowActive(&dlg);
     auto* status = Child<QLabel>(&dlg, "StatusLine");
