@@ -11,46 +11,6 @@
 
 namespace {
 
-// The operator and function codes that have a derivative rule of their own.
-enum DualOperator : uint8_t {
-    kAdd = 0,
-    kSubtract = 1,
-    kMultiply = 2,
-    kDivide = 3,
-    kPower = 4,
-    kRoot = 5,
-    kIndex = 15,
-};
-
-enum DualFunction : uint8_t {
-    kSin = 0,
-    kCos = 1,
-    kTan = 2,
-    kArcSin = 3,
-    kArcCos = 4,
-    kArcTan = 5,
-    kSinh = 6,
-    kCosh = 7,
-    kTanh = 8,
-    kArcSinh = 9,
-    kArcCosh = 10,
-    kArcTanh = 11,
-    kFactorial = 12,
-    kSqrt = 13,
-    kNegate = 14,
-    kPlus = 15,
-    kLog = 16,
-    kLn = 17,
-    kAbs = 18,
-    kRound = 19,
-    kNot = 20,
-    kIPart = 21,
-    kExp = 22,
-    kFPart = 23,
-    kSum = 24,
-    kAvg = 25,
-};
-
 constexpr Real kUnit = LDBL_EPSILON / 2;  // unit round-off
 constexpr Real kTwo63 = 9223372036854775808.0L;
 
@@ -96,7 +56,7 @@ TDual TDualWalk::Eval(TExpression& e, int32_t i) {
 
 TDual TDualWalk::Operator(TOpExpression& e, int32_t i) {
     if (i < 1 || i > e.Count()) return Failed(ecIndexOutOfRange);
-    if (e.Op == kIndex) {
+    if (e.Op == opIndex) {
         const TDual k = Eval(*e.Right, i);
         if (k.Code != 0) return k;
         const Real index = std::trunc(k.Value);
@@ -115,20 +75,20 @@ TDual TDualWalk::Operator(TOpExpression& e, int32_t i) {
     d.HasSlope = a.HasSlope && b.HasSlope;
     const Real v = d.Value, own = kUnit * std::fabs(v);
     switch (e.Op) {
-        case kAdd:
-        case kSubtract:
-            d.Slope = e.Op == kAdd ? a.Slope + b.Slope : a.Slope - b.Slope;
+        case opPlus:
+        case opMinus:
+            d.Slope = e.Op == opPlus ? a.Slope + b.Slope : a.Slope - b.Slope;
             d.Rounding = a.Rounding + b.Rounding + own;
             break;
-        case kMultiply:
+        case opTimes:
             d.Slope = a.Slope * b.Value + a.Value * b.Slope;
             d.Rounding = std::fabs(a.Value) * b.Rounding + std::fabs(b.Value) * a.Rounding + own;
             break;
-        case kDivide:
+        case opDivide:
             d.Slope = (a.Slope - v * b.Slope) / b.Value;
             d.Rounding = (a.Rounding + std::fabs(v) * b.Rounding) / std::fabs(b.Value) + own;
             break;
-        case kPower: {
+        case opPower: {
             // b a^(b-1) a' + a^b ln(a) b'; the second term only where the exponent moves.
             Real da = 0;
             if (a.Slope != 0 || a.Rounding != 0) {
@@ -150,7 +110,7 @@ TDual TDualWalk::Operator(TOpExpression& e, int32_t i) {
             d.Rounding = std::fabs(da) * a.Rounding + std::fabs(db) * b.Rounding + 4 * own;
             break;
         }
-        case kRoot: {
+        case opRoot: {
             // a RT b = b^(1/a): d/db = v / (a b), d/da = -v ln|b| / a^2.
             Real db = 0, da = 0;
             if (b.Slope != 0 || b.Rounding != 0) {
@@ -184,7 +144,7 @@ TDual TDualWalk::ListFunction(TFuncExpression& e) {
         d.HasSlope = d.HasSlope && item.HasSlope;
         d.Rounding += item.Rounding + kUnit * std::fabs(d.Value);
     }
-    if (e.Func == kAvg) {
+    if (e.Func == fnAvg) {
         if (n == 0) throw EArithmeticFault(FaultKind::InvalidOperation);
         d.Value /= n;
         d.Slope /= n;
@@ -195,7 +155,7 @@ TDual TDualWalk::ListFunction(TFuncExpression& e) {
 
 TDual TDualWalk::Function(TFuncExpression& e, int32_t i) {
     if (i < 1 || i > e.Count()) return Failed(ecIndexOutOfRange);
-    if (e.Func == kSum || e.Func == kAvg) return ListFunction(e);
+    if (e.Func == fnSum || e.Func == fnAvg) return ListFunction(e);
     const TDual a = Eval(*e.Argument, i);
     if (a.Code != 0) return a;
     TDual d;
@@ -209,42 +169,42 @@ TDual TDualWalk::Function(TFuncExpression& e, int32_t i) {
     bool none = false;
     Real extra = 0;  // rounding that the argument's error does not explain
     switch (e.Func) {
-        case kSin:
-        case kCos:
-        case kTan: {
+        case fnSin:
+        case fnCos:
+        case fnTan: {
             const Real r = x * toRadians;
             if (std::fabs(r) >= kTwo63) break;  // the evaluator gives 0 there
-            f = e.Func == kSin ? std::cos(r) : e.Func == kCos ? -std::sin(r) : 1 + v * v;
+            f = e.Func == fnSin ? std::cos(r) : e.Func == fnCos ? -std::sin(r) : 1 + v * v;
             f *= toRadians;
             extra = kUnit * std::fabs(r) * std::fabs(f / toRadians);
             break;
         }
-        case kArcSin:
-        case kArcCos:
-            f = (e.Func == kArcSin ? 1 : -1) * fromRadians / std::sqrt(1 - x * x);
+        case fnArcSin:
+        case fnArcCos:
+            f = (e.Func == fnArcSin ? 1 : -1) * fromRadians / std::sqrt(1 - x * x);
             break;
-        case kArcTan:
+        case fnArcTan:
             f = fromRadians / (1 + x * x);
             break;
-        case kSinh:
+        case fnSinh:
             f = std::cosh(x);
             break;
-        case kCosh:
+        case fnCosh:
             f = std::sinh(x);
             break;
-        case kTanh:
+        case fnTanh:
             f = 1 - v * v;
             break;
-        case kArcSinh:
+        case fnArcSinh:
             f = 1 / std::sqrt(x * x + 1);
             break;
-        case kArcCosh:
+        case fnArcCosh:
             f = 1 / std::sqrt(x * x - 1);
             break;
-        case kArcTanh:
+        case fnArcTanh:
             f = 1 / (1 - x * x);
             break;
-        case kSqrt:
+        case fnSqrt:
             if (v == 0) {
                 none = true;
                 extra = std::sqrt(a.Rounding);
@@ -252,29 +212,29 @@ TDual TDualWalk::Function(TFuncExpression& e, int32_t i) {
                 f = 1 / (2 * v);
             }
             break;
-        case kNegate:
+        case fnNegate:
             f = -1;
             break;
-        case kPlus:
-        case kFPart:
+        case fnIdentity:
+        case fnFPart:
             f = 1;
             break;
-        case kLog:
+        case fnLog:
             f = 1 / (x * std::log(10.0L));
             break;
-        case kLn:
+        case fnLn:
             f = 1 / x;
             break;
-        case kAbs:
+        case fnAbs:
             if (x == 0)
                 none = true;
             else
                 f = x > 0 ? 1 : -1;
             break;
-        case kExp:
+        case fnExp:
             f = v;
             break;
-        case kFactorial:
+        case fnFactorial:
             none = true;  // defined at whole numbers only
             break;
         default:  // ROUND, IPART, NOT: steps
