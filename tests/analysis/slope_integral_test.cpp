@@ -1,5 +1,5 @@
-// Values, slopes and integrals against references computed with 40-digit arithmetic, and the
-// points of parametric and polar curves.
+// Values, slopes and integrals against references computed with 40-digit arithmetic, the
+// points of parametric and polar curves, and the table of values.
 #include <gtest/gtest.h>
 
 #include "curve_fixture.h"
@@ -7,6 +7,7 @@
 #include "derivative.h"
 #include "format_number.h"
 #include "integral.h"
+#include "value_table.h"
 
 namespace {
 
@@ -175,6 +176,33 @@ TEST(CurvePoints, ParametricAndPolar) {
     p = PolarPointAt(fb, 0, false);
     EXPECT_FALSE(p.Ok);
     EXPECT_EQ(p.Message, "The function is not defined at t = 0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ValueTable, ComputesTheRowsAskedForWithErrorsInCells) {
+    ExprPtr inv = Curve("1/x"), list = Curve("(1,2)*x");
+    TValueTable table;
+    table.Start = -1;
+    table.Step = 0.5L;
+    AddColumns(table, inv.get(), "Y1");
+    AddColumns(table, list.get(), "Y2");
+    ASSERT_EQ(table.ColumnCount(), 4);
+    EXPECT_EQ(table.Columns[1].Title, "Y2[1]");
+    EXPECT_EQ(table.Columns[2].Title, "Y2[2]");
+    EXPECT_EQ(table.Cell(0, 0), "-1");
+    EXPECT_EQ(table.Cell(2, 1), "Division by zero");
+    EXPECT_EQ(table.Cell(3, 1), "2");
+    EXPECT_EQ(table.Cell(3, 3), "1");
+    // No ends: far rows either way.
+    EXPECT_EQ(table.Cell(-1000000, 0), "-500001");
+    EXPECT_EQ(table.Cell(4000000000LL, 2), "1999999999");
+    Real v = 0;
+    EXPECT_FALSE(table.Value(2, 1, v));
+    EXPECT_TRUE(table.Value(1, 3, v));
+    EXPECT_EQ(v, -1);
 }
 
 }  // namespace
