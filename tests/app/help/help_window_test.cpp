@@ -112,7 +112,7 @@ TEST_F(HelpWindowTest, EveryContextShowsItsTopic) {
 }
 
 TEST_F(HelpWindowTest, UnknownContextShowsContents) {
-    for (int context : {0, -1, 24, 9999}) {
+    for (int context : {0, -1, 27, 9999}) {
         window.ShowHelpContext(context);
         EXPECT_EQ(window.CurrentContext(), kHelpContentsContext) << context;
     }
