@@ -71,8 +71,9 @@ TCommonOption TakeCommonOption(const std::vector<std::string>& args, size_t& i,
     if (a == "--list") return TakeList(v, settings, problem);
     char* end = nullptr;
     const long n = std::strtol(v.c_str(), &end, 10);
-    if (v.empty() || *end || n < -1 || n > 18) {
-        problem = "--decimals takes -1 to 18";
+    // -1 is the general format, as in status files and the Float box of Preferences.
+    if (v.empty() || *end || n < -1 || n > 19) {
+        problem = "--decimals takes -1 to 19";
         return TCommonOption::BadUsage;
     }
     settings.Decimals = static_cast<int32_t>(n);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "help_context.h"
 #include "help_hook.h"
 #include "value_table.h"
 
@@ -21,7 +22,7 @@ class TTableOfValuesDlg : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 26;
+    static constexpr int kHelpContext = hcTableOfValues;
 
     explicit TTableOfValuesDlg(QWidget* parent = nullptr);
     ~TTableOfValuesDlg() override;
