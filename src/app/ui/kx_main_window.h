@@ -23,6 +23,7 @@ class TGraphListBox;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
+class TAnalysisCommands;
 class TDataCommands;
 class TDrawingCommands;
 class TPictureCommands;
@@ -65,6 +66,7 @@ class TKxMainWindow : public QMainWindow,
     void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
     void RemoveScatterPlotsOf(const std::string& listName) override;
     void SetDocumentName(const QString& fileName) override;
+    int SelectedGraphLine() const override { return entry_->LoadedIndex(); }
 
     // Services for other windows.
     ExprSettings GetExpressionSettings() const;
@@ -83,6 +85,7 @@ class TKxMainWindow : public QMainWindow,
     TGraphEntry* Entry() const { return entry_; }
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
+    TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
@@ -138,6 +141,7 @@ class TKxMainWindow : public QMainWindow,
     TScatterPlotCommands* scatterPlotCommands_ = nullptr;
     TDrawingCommands* drawingCommands_ = nullptr;
     TPictureCommands* pictureCommands_ = nullptr;
+    TAnalysisCommands* analysisCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;
