@@ -62,9 +62,21 @@ void TRange(TGraphType type, const TWindowSettings& s, Real& lo, Real& hi, Real&
 
 }  // namespace
 
+Real NiceXAtPixel(const TGraphMapping& mapping, Real px) {
+    const Real lo = mapping.PixelToWorldX(px - 0.5L), hi = mapping.PixelToWorldX(px + 0.5L);
+    const Real middle = mapping.PixelToWorldX(px);
+    if (!(hi > lo)) return middle;
+    for (int k = static_cast<int>(std::floor(std::log10(hi - lo))) + 1, n = 0; n < 6; --k, ++n) {
+        const Real unit = std::pow(10.0L, k);
+        const Real x = std::round(middle / unit) * unit;
+        if (x >= lo && x < hi) return x;
+    }
+    return middle;
+}
+
 Real ParamAtPixel(const TGraphInfo& graph, TGraphType type, int32_t item,
                   const TWindowSettings& settings, const TGraphMapping& mapping, int px, int py) {
-    if (type == kCartesianGraph) return mapping.PixelToWorldX(px);
+    if (type == kCartesianGraph) return NiceXAtPixel(mapping, px);
     Real lo, hi, step;
     TRange(type, settings, lo, hi, step);
     Real best = lo;
@@ -91,7 +103,7 @@ Real StepParam(TGraphType type, const TWindowSettings& settings, const TGraphMap
         // The next column's x, also from a point between two columns.
         const Real width = (mapping.XMax - mapping.XMin) / (mapping.W > 0 ? mapping.W : 1);
         const Real column = std::round((param - mapping.XMin) / width);
-        return mapping.XMin + (column + direction) * width;
+        return NiceXAtPixel(mapping, column + direction);
     }
     Real lo, hi, step;
     TRange(type, settings, lo, hi, step);

@@ -31,8 +31,13 @@ struct TTracePoint {
 TTracePoint TracePointAt(const TGraphInfo& graph, TGraphType type, int32_t item, Real param,
                          bool anglesInDegrees);
 
-// Cartesian: the x of pixel column px. Parametric and polar: the t of the T range's sample whose
-// point lies nearest to the pixel (the range is sampled at its step, at most 20000 samples).
+// The shortest decimal number inside pixel column px: what a click there means (0.5, not
+// 0.4973684210526).
+Real NiceXAtPixel(const TGraphMapping& mapping, Real px);
+
+// Cartesian: the x of pixel column px (NiceXAtPixel). Parametric and polar: the t of the T range's
+// sample whose point lies nearest to the pixel (the range is sampled at its step, at most 20000
+// samples).
 Real ParamAtPixel(const TGraphInfo& graph, TGraphType type, int32_t item,
                   const TWindowSettings& settings, const TGraphMapping& mapping, int px, int py);
 

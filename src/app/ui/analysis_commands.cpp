@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "analysis_text.h"
 #include "calc_bounds_dlg.h"
 #include "command_host.h"
 #include "constant_expression.h"
@@ -235,7 +236,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
             text += p.HasDyDx ? " dy/dx=" + Number(p.DyDx) : QStringLiteral(" (vertical tangent)");
         }
         marks_.Points.push_back(TMarkPoint{p.X, p.Y, g->Color});
-        ShowResult(text, *g);
+        ShowResult(command, "at " + Text(AtText('t', a)), text, *g);
         return true;
     }
     TCurveFunction f(*g->Expr, VariableX(), item);
@@ -290,21 +291,24 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
         }
         marks_.AreaColor = g->Color;
     } else {
-        text = command == TCalcCommand::Slope ? "dy/dx=" + Number(r.Value)
-                                              : "x=" + Number(r.X) + " y=" + Number(r.Y);
+        text = "x=" + Number(r.X) + " y=" + Number(r.Y);
+        if (command == TCalcCommand::Slope) text += " dy/dx=" + Number(r.Value);
         marks_.Points.push_back(TMarkPoint{r.X, r.Y, g->Color});
     }
-    ShowResult(text, *g);
+    const QString where = TwoBounds(command) ? Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
+                                             : "at " + Text(AtText('x', a));
+    ShowResult(command, where, text, *g);
     return true;
 }
 
-void TAnalysisCommands::ShowResult(const QString& text, const TGraphInfo& graph) {
+void TAnalysisCommands::ShowResult(TCalcCommand command, const QString& where, const QString& text,
+                                   const TGraphInfo& graph) {
     const TWindowSettings& w = host_.Work().Window;
     marked_ = TMarkedState{&graph, graph.Expr.get(),        w.XMin, w.XMax, w.YMin,
                            w.YMax, host_.Work().ShownType()};
     resultText_ = text;
     host_.ShowCoordinates(text);
-    host_.ShowStatus(text);
+    host_.ShowStatus(Title(command) + " " + where + ": " + text);
     Redraw();
 }
 
@@ -442,14 +446,14 @@ bool TAnalysisCommands::MouseEvent(QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             surface_->setFocus();
             const bool first = bounds_.empty();
-            BoundClicked(map.PixelToWorldX(pos.x()));
+            BoundClicked(NiceXAtPixel(map, pos.x()));
             pressX_ = first && waiting_ ? pos.x() : -1;
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
             const bool drag = pressX_ >= 0 && std::abs(pos.x() - pressX_) > kDragPixels;
             pressX_ = -1;
-            if (drag && waiting_) BoundClicked(map.PixelToWorldX(pos.x()));
+            if (drag && waiting_) BoundClicked(NiceXAtPixel(map, pos.x()));
             return true;
         }
         return false;  // moves keep the read-out of the mouse

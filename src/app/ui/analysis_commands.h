@@ -74,7 +74,9 @@ class TAnalysisCommands : public QObject {
     bool WaitingKey(int key);
     void BoundClicked(Real x);
     void Fail(const QString& message);
-    void ShowResult(const QString& text, const TGraphInfo& graph);
+    // where: "between A and B" or "at x = X", for the status line.
+    void ShowResult(TCalcCommand command, const QString& where, const QString& text,
+                    const TGraphInfo& graph);
     void ShowTrace();
     void Redraw();
     bool MarksStillValid(const TWindowSettings& settings) const;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -332,6 +333,14 @@ void TKxMainWindow::showEvent(QShowEvent* event) {
     // Showing the window resized and redrew it; that is not a change of the user's work.
     view_->SetStatusChanged(false);
     FocusEntryField();
+}
+
+bool TKxMainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        statusArea_->ShowMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 int TKxMainWindow::FocusedHelpContext() const {
