@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data_list.h"
 #include "entry_conversion.h"
@@ -63,6 +64,9 @@ class TValueTableModel : public QAbstractTableModel {
 
 namespace {
 
+// Wide enough for the 15 digits of the general format with sign, point and exponent.
+constexpr int kColumnWidth = 150;
+
 // A name for a new list: base itself, or base_2, base_3, ... when it is taken.
 std::string FreeListName(const std::string& base) {
     std::string message;
@@ -114,7 +118,12 @@ TTableOfValuesDlg::TTableOfValuesDlg(QWidget* parent) : QDialog(parent) {
     ValuesGrid->setModel(model_);
     ValuesGrid->verticalHeader()->hide();
     ValuesGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ValuesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ValuesGrid->verticalHeader()->setDefaultSectionSize(ValuesGrid->fontMetrics().height() + 6);
+    // Fixed widths: sizing columns to their contents would work out far more rows than shown.
+    ValuesGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    ValuesGrid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    ValuesGrid->horizontalHeader()->setStretchLastSection(true);
+    ValuesGrid->setWordWrap(false);
     ValuesGrid->setSelectionMode(QAbstractItemView::NoSelection);
     ValuesGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ValuesGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -175,6 +184,10 @@ void TTableOfValuesDlg::Refresh() {
 
 void TTableOfValuesDlg::ShowAndRefresh() {
     Refresh();
+    if (!isVisible()) {
+        const int wanted = kColumnWidth * table_.ColumnCount() + 60;
+        resize(std::clamp(wanted, 380, 900), std::max(height(), 420));
+    }
     show();
     raise();
     activateWindow();
