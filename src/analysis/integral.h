@@ -8,7 +8,7 @@
 #include "real_function.h"
 
 constexpr Real kIntegralTolerance = 1e-15L;
-constexpr int kIntegralMaxIntervals = 1500;
+constexpr int kIntegralMaxIntervals = 1000;
 
 // B < A gives the negative of the integral over [B, A]. On success Value is the integral and Y
 // the estimate of its absolute error.
