@@ -11,10 +11,13 @@
 // Tags as the menu items carry them.
 enum TAutoWindow : int { awDefault = 0, awTrigonometric = 1, awProportional = 2, awFitScatter = 5 };
 
-// One scatter plot's points as the fit sees them: x[i] paired with y[i].
+class IDataList;
+
+// One scatter plot's points as the fit sees them: item i of X paired with item i of Y, for the
+// smaller of the two counts. Either list may be the row-numbers list.
 struct TPointSeries {
-    std::vector<Real> X;
-    std::vector<Real> Y;
+    const IDataList* X = nullptr;
+    const IDataList* Y = nullptr;
 };
 
 // The tick spacings and label setting that tags 0 and 1 also change.
@@ -33,6 +36,7 @@ struct TAutoWindowInput {
 };
 
 // Applies the setting of `tag` to bounds (and spacing for tags 0 and 1). Returns false when
-// nothing changed (unknown tag, no usable scatter points, or a surface without size).
+// nothing changed (unknown tag, no usable scatter points, or a surface without size). Fitting
+// to the scatter plots also changes nothing when the widened window would not be finite.
 bool ComputeAutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag,
                        const TAutoWindowInput& input);
