@@ -9,6 +9,8 @@
 struct TPointGroup {
     int32_t Count;
     int32_t X, Y;
+
+    bool operator==(const TPointGroup&) const = default;
 };
 
 class TPointGroups {

@@ -84,7 +84,7 @@ TEST(AutoWindow, FitToScatterplotsWidensByATwentieth) {
 
 TEST(AutoWindow, FitToScatterplotsChangesNothingWithoutTwoRanges) {
     auto same = ListOf({3, 3}), other = ListOf({1, 2}), empty = ListOf({});
-    auto huge = ListOf({-1e4930L, 1e4930L}), nan = ListOf({NAN, 1});
+    auto huge = ListOf({-1.1e4932L, 1.1e4932L}), nan = ListOf({NAN, 1});
     const std::vector<std::vector<TPointSeries>> cases = {
         {},                            // no plot
         {{empty.get(), other.get()}},  // no point
