@@ -40,6 +40,21 @@ void DrawSymbol(TKxDraw& surface, uint8_t shape, const TPointGroup& g, int32_t k
     }
 }
 
+// Item i of a list; stored lists are read without a virtual call, since plots can hold millions
+// of points.
+class TItems {
+  public:
+    explicit TItems(const IDataList& list)
+        : list_(list), stored_(dynamic_cast<const TDataList*>(&list)) {}
+    Real operator[](int32_t i) const {
+        return stored_ ? stored_->Items()[static_cast<size_t>(i)] : list_.GetItem(i);
+    }
+
+  private:
+    const IDataList& list_;
+    const TDataList* stored_;
+};
+
 }  // namespace
 
 bool TScatterPlot::Draw(TKxDraw& surface, const TGraphMapping& map) const {
@@ -53,9 +68,10 @@ bool TScatterPlot::Draw(TKxDraw& surface, const TGraphMapping& map) const {
     // Out of memory while grouping: the rest of the plot is skipped; lines drawn so far stay.
     try {
         TPointGroups groups(map.W, map.H, n);
+        const TItems xs(*XList), ys(*YList);
         for (int32_t i = 0; i < n; ++i) {
-            const int32_t py = map.WorldToPixelY(YList->GetItem(i));
-            const int32_t px = map.WorldToPixelX(XList->GetItem(i));
+            const int32_t py = map.WorldToPixelY(ys[i]);
+            const int32_t px = map.WorldToPixelX(xs[i]);
             if (ConnectPoints) {
                 // Points outside the area are joined too, so lines run toward them.
                 if (i > 0) {
