@@ -37,3 +37,20 @@ int16_t ListNumberOf(const IDataList* list) {
     // The row-numbers list and lists no longer in the collection answer -1.
     return static_cast<int16_t>(list ? list->ListIndex() + 1 : 0);
 }
+
+TScatterPlotList CopyScatterPlots(const TScatterPlotList& plots) {
+    TScatterPlotList copies;
+    copies.reserve(plots.size());
+    for (const TNamedScatterPlot& p : plots) {
+        auto copy = std::make_unique<TScatterPlot>();
+        copy->Assign(*p.Plot);
+        copies.push_back({p.Name, std::move(copy)});
+    }
+    return copies;
+}
+
+void RemoveScatterPlotsOf(TScatterPlotList& plots, const IDataList* list) {
+    std::erase_if(plots, [list](const TNamedScatterPlot& p) {
+        return p.Plot->XList == list || p.Plot->YList == list;
+    });
+}

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "graph_color.h"
 #include "graph_mapping.h"
@@ -53,6 +56,19 @@ class TScatterPlot : public TScatterPlotRecord {
     IDataList* XList = nullptr;
     IDataList* YList = nullptr;
 };
+
+// The plots of the work in drawing order, each with its name (its line in the plot list; names
+// are not checked: empty and repeated ones are fine).
+struct TNamedScatterPlot {
+    std::string Name;
+    std::unique_ptr<TScatterPlot> Plot;
+};
+using TScatterPlotList = std::vector<TNamedScatterPlot>;
+
+// A copy (Assign) of every plot with its name.
+TScatterPlotList CopyScatterPlots(const TScatterPlotList& plots);
+// Removes the plots whose X or Y list is the given one.
+void RemoveScatterPlotsOf(TScatterPlotList& plots, const IDataList* list);
 
 // The index of a list in the numbering of XIndex: 0 for anything that is not a live data list
 // (the row-numbers list), else its position + 1.
