@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "auto_window.h"
+#include "constant_expression.h"
 #include "errors.h"
 #include "graph_color.h"
 #include "parse_expression.h"
@@ -33,30 +34,21 @@ std::vector<std::string> SplitTopLevel(const std::string& text) {
 // A single number written as a constant expression.
 bool NumberValue(const std::string& text, const ExprSettings& settings, Real& value,
                  std::string& problem) {
-    std::string error;
-    int pos = -1;
-    ExprPtr e;
-    EvalResult r;
-    try {
-        e = ParseExpression(text, settings, false, false, error, pos);
-        if (!e) {
-            problem = error.empty() ? "a number is missing"
-                                    : "error at " + std::to_string(pos) + ": " + error;
-            return false;
-        }
-        if (e->Count() != 1) {
-            problem = "a single number is expected, not a list";
-            return false;
-        }
-        e->Evaluate(1, r);
-    } catch (const EArithmeticFault& fault) {
-        r.Code = FaultCode(fault);
-    }
-    if (r.Code != 0) {
-        problem = ErrorMessage(r.Code);
+    const TConstantValue c = EvaluateConstant(text, settings);
+    if (!c.Parsed()) {
+        problem = c.Blank() ? "a number is missing"
+                            : "error at " + std::to_string(c.ErrorPos) + ": " + c.ErrorText;
         return false;
     }
-    value = r.Value;
+    if (!c.Single()) {
+        problem = "a single number is expected, not a list";
+        return false;
+    }
+    if (c.First.Code != 0) {
+        problem = ErrorMessage(c.First.Code);
+        return false;
+    }
+    value = c.First.Value;
     return true;
 }
 
@@ -475,12 +467,10 @@ int BuildScatterPlots(RenderJob& job) {
 void FitToScatterPlots(RenderJob& job) {
     TWindowSettings& s = job.settings;
     if (s.GraphType == kPolarGraph) return;
-    std::vector<TPointSeries> series;
-    for (const auto& p : job.plots) series.push_back({p->XList, p->YList});
     TViewBounds b{s.XMin, s.YMin, s.XMax, s.YMax};
     TAutoSpacing spacing;
     TAutoWindowInput input;
-    input.Scatter = &series;
+    for (const auto& p : job.plots) input.Scatter.push_back({p->XList, p->YList});
     if (!ComputeAutoWindow(b, spacing, awFitScatter, input)) return;
     s.XMin = b.XMin;
     s.YMin = b.YMin;

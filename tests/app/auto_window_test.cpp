@@ -62,7 +62,7 @@ std::unique_ptr<TDataList> ListOf(std::initializer_list<Real> items) {
 // Fits b to the plots; false when nothing changed.
 bool Fit(TViewBounds& b, const std::vector<TPointSeries>& plots) {
     TAutoWindowInput in;
-    in.Scatter = &plots;
+    in.Scatter = plots;
     TAutoSpacing s;
     return ComputeAutoWindow(b, s, awFitScatter, in);
 }

@@ -74,8 +74,14 @@ bool ComputeAutoWindow(TViewBounds& b, TAutoSpacing& spacing, int tag,
             return true;
         }
         case awFitScatter:
-            return input.Scatter != nullptr && FitToScatter(b, *input.Scatter);
+            return FitToScatter(b, input.Scatter);
         default:
             return false;
     }
+}
+
+bool ComputeAutoBounds(TViewBounds& bounds, const TWindowSettings& s, int tag,
+                       const TAutoWindowInput& input) {
+    TAutoSpacing spacing{s.XScl, s.YScl, s.LabelTicks, s.LabelEvery};
+    return ComputeAutoWindow(bounds, spacing, tag, input);
 }
