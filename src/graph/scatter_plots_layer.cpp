@@ -7,4 +7,5 @@ void TScatterPlotsLayer::Draw(TKxDraw& surface, const TGraphMapping& mapping,
     for (const TScatterPlot* plot : plots_) {
         if (plot && !plot->Draw(surface, mapping)) memoryFailed_ = true;
     }
+    if (memoryFailed_ && OnMemoryFailed) OnMemoryFailed();
 }

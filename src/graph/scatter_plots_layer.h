@@ -3,6 +3,7 @@
 // the caller can report it once the picture is done instead of stopping the painting for it.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "scatter_plot.h"
@@ -18,6 +19,9 @@ class TScatterPlotsLayer final : public IScatterPlotLayer {
 
     // Some plot's symbols were left out for lack of memory during the last Draw.
     bool MemoryFailed() const { return memoryFailed_; }
+    // Called at the end of a Draw that ran out of memory (it must not open a window: the
+    // picture is still being painted).
+    std::function<void()> OnMemoryFailed;
 
   private:
     std::span<const TScatterPlot* const> plots_;
