@@ -16,7 +16,11 @@
 
 #include "data_list.h"
 #include "entry_panel.h"
+#include "exhausted_data_list.h"
 #include "graph_list_box.h"
+#include "graph_parameters_dlg.h"
+#include "graph_window_dlg.h"
+#include "preferences_dlg.h"
 #include "graph_view.h"
 #include "kx_main_window.h"
 #include "messages.h"
@@ -182,6 +186,41 @@ TEST_F(ScatterPlotCommands, FitToScatterplotsFromTheMenu) {
     Menu().FittoScatterplots1->trigger();
     const TViewBounds b = window->View()->Bounds();
     EXPECT_EQ(b, (TViewBounds{-0.5, 4, 10.5, 26}));
+
+    // The Window Settings dialog's popup fits its own fields only.
+    Menu().DefaultWindowSettings1->trigger();
+    TGraphWindowDlg windowDlg(window.get());
+    TGraphParametersDlg parametersDlg(window.get());
+    TPreferencesDlg preferencesDlg(window.get());
+    window->SetSettingsDialogs(&windowDlg, &parametersDlg, &preferencesDlg);
+    QString xMin, yMax;
+    bool fitEnabled = false;
+    ModalSteps steps;
+    steps.Add("GraphWindowDlg", [&](QWidget& d) {
+        auto* fit = d.findChild<QAction*>("FittoScatterplots1");
+        fitEnabled = fit->isEnabled();
+        fit->trigger();
+        xMin = d.findChild<QLineEdit*>("XMinEdit")->text();
+        yMax = d.findChild<QLineEdit*>("YMaxEdit")->text();
+        Press(d, "CancelBtn");
+    });
+    steps.Run([this] { Menu().Settings1->trigger(); });
+    EXPECT_TRUE(fitEnabled);
+    EXPECT_EQ(xMin, "-0.5");
+    EXPECT_EQ(yMax, "26");
+    EXPECT_EQ(window->View()->Bounds(), TViewBounds{});
+}
+
+TEST_F(ScatterPlotCommands, AMemoryFailureIsReportedOnceThePictureIsDone) {
+    ExhaustedList exhausted(2);
+    List("A", {1});
+    AddPlot("P", &exhausted, &exhausted);
+    EXPECT_EQ(messages, QStringList{}) << "no box while painting";
+    QTest::qWait(20);
+    EXPECT_EQ(messages, QStringList{"Error: There was not enough memory to print. Quit any other "
+                                    "applications you are running and try again. If there is "
+                                    "still not enough memory, try lowering the print quality."});
+    Work().ScatterPlots.clear();
 }
 
 TEST_F(ScatterPlotCommands, LinearRegressionReportsPlotsAndGraphs) {

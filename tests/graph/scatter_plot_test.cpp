@@ -4,9 +4,12 @@
 
 #include <QPoint>
 #include <memory>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "data_list.h"
+#include "exhausted_data_list.h"
 #include "recording_draw.h"
 #include "render_graph.h"
 #include "scatter_plot.h"
@@ -246,6 +249,27 @@ TEST(ScatterDraw, NoPlotsOnPolarPicturesNorHiddenOnes) {
     EXPECT_EQ(Picture({&plot}).symbols, 1u);
     plot.Visible = false;
     EXPECT_EQ(Picture({&plot}).symbols, 0u);
+}
+
+TEST(ScatterDraw, OutOfMemorySkipsTheRestOfThePlotOnly) {
+    ExhaustedList exhausted(3);
+    TScatterPlot failing, next;
+    failing.XList = failing.YList = &exhausted;
+    failing.ConnectPoints = true;
+    auto five = List({5});
+    next.XList = next.YList = five.get();
+    QImage image = BlankImage(kSize, kSize);
+    SymbolDraw d(image);
+    const TScatterPlot* const plots[] = {&failing, &next};
+    TScatterPlotsLayer layer(plots);
+    int reports = 0;
+    layer.OnMemoryFailed = [&] { ++reports; };
+    layer.Draw(d, TGraphMapping(Window(), kSize, kSize), Window(), false);
+    EXPECT_TRUE(layer.MemoryFailed());
+    EXPECT_EQ(reports, 1);
+    // The lines up to the third point stay; the failing plot draws no symbol, the next one does.
+    EXPECT_EQ(d.lineEnds, (std::vector<QPoint>{{20, 80}, {30, 70}}));
+    EXPECT_EQ(d.symbols, (std::vector<Symbol>{Box(50, 50, 3)}));
 }
 
 }  // namespace
