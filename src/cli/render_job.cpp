@@ -111,8 +111,9 @@ bool ParseScatter(const std::string& text, size_t number, ScatterSpec& spec, std
     const std::string option = "--scatter " + std::to_string(number) + ": ";
     const std::vector<std::string> parts = SplitTopLevel(text);
     if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) {
-        problem = option + "XLIST,YLIST[,shape=...][,line=RRGGBB][,fill=RRGGBB][,connect]"
-                           "[,hidden] expected";
+        problem = option +
+                  "XLIST,YLIST[,shape=...][,line=RRGGBB][,fill=RRGGBB][,connect]"
+                  "[,hidden] expected";
         return false;
     }
     spec.x = parts[0];
@@ -204,11 +205,15 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
     const struct {
         const char* name;
         bool* dest;
-    } flags[] = {{"--grid", &o.grid},      {"--solid-grid", &o.solidGrid},
-                 {"--no-axes", &o.noAxes}, {"--no-labels", &o.noLabels},
-                 {"--dots", &o.dots},      {"--degrees", &o.degrees},
+    } flags[] = {{"--grid", &o.grid},
+                 {"--solid-grid", &o.solidGrid},
+                 {"--no-axes", &o.noAxes},
+                 {"--no-labels", &o.noLabels},
+                 {"--dots", &o.dots},
+                 {"--degrees", &o.degrees},
                  {"--fit-scatter", &o.fitScatter},
-                 {"--help", &o.help},      {"-h", &o.help}};
+                 {"--help", &o.help},
+                 {"-h", &o.help}};
     // Options that may be given more than once, in order.
     const struct {
         const char* name;

@@ -43,6 +43,7 @@ void TWork::ReparseShownGraphs() {
 
 std::vector<TPointSeries> TWork::ScatterPoints() const {
     std::vector<TPointSeries> points;
-    for (const TNamedScatterPlot& p : ScatterPlots) points.push_back({p.Plot->XList, p.Plot->YList});
+    for (const TNamedScatterPlot& p : ScatterPlots)
+        points.push_back({p.Plot->XList, p.Plot->YList});
     return points;
 }
