@@ -36,9 +36,6 @@ const char* const kTypeRows[kRegressionTypeCount] = {
     "Median-Median: y=ax+b",
 };
 
-constexpr int kDataEditingHelpContext = 12;
-constexpr int kScatterPlotsHelpContext = 13;
-
 IDataList* ListOfItem(const QComboBox* combo, int index) {
     return reinterpret_cast<IDataList*>(combo->itemData(index).value<quintptr>());
 }
@@ -216,7 +213,7 @@ TRegressDlg::TTargetResult TRegressDlg::ResolveTarget(QComboBox* combo, const ch
         std::string message;
         const std::string name = trimmed.toStdString();
         if (!ValidateListName(name, message)) {
-            Refuse(combo, QString::fromStdString(message), kDataEditingHelpContext);
+            Refuse(combo, QString::fromStdString(message), hcEditData);
             return TTargetResult::Refused;
         }
         TDataList* list = NewDataList(name);
@@ -254,7 +251,7 @@ bool TRegressDlg::FormCloseQuery() {
     r.YIndex = y;
     if (r.XList == rowNumbers_ && r.YList == rowNumbers_) {
         Refuse(XValuesListBox, QStringLiteral("You cannot use row numbers for both X and Y"),
-               kScatterPlotsHelpContext);
+               hcScatterPlots);
         return false;
     }
     if (IsPolynomialModel(r.RegressionType)) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "help_context.h"
 #include "settings_dialog.h"
 
 class IDataList;
@@ -21,7 +22,7 @@ class TRegressDlg : public TSettingsDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 14;
+    static constexpr int kHelpContext = hcRegression;
     // An error box with OK and, for a context other than 0, Help.
     using TShowError = std::function<void(const QString& message, int helpContext)>;
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "help_context.h"
 #include "help_hook.h"
 
 class QPlainTextEdit;
@@ -16,7 +17,7 @@ class TRegressOutputDlg : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 14;
+    static constexpr int kHelpContext = hcRegression;
 
     explicit TRegressOutputDlg(QWidget* parent = nullptr);
 

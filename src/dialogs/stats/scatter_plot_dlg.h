@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "help_context.h"
 #include "scatter_plot.h"
 #include "settings_dialog.h"
 
@@ -21,7 +22,7 @@ class TScatterPlotDlg : public TSettingsDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 13;
+    static constexpr int kHelpContext = hcScatterPlots;
 
     explicit TScatterPlotDlg(QWidget* parent = nullptr);
     ~TScatterPlotDlg() override;
