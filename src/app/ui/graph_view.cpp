@@ -110,19 +110,20 @@ void TGraphView::RedrawGraph() {
     gate_.Drawn();
     statusChanged_ = true;
     box_->update();
-    ShowReadout();
+    if (host_->ShownCoordinates() == readout_) ShowReadout();
     host_->PictureDrawn(settings, w, h);
 }
 
 void TGraphView::ShowReadout() {
     if (!pointerInside_ || !box_->rect().contains(pointer_)) {
-        host_->ShowCoordinates(QString());
-        return;
+        readout_.clear();
+    } else {
+        const TGraphMapping map = Mapping();
+        readout_ = QString::fromStdString(
+            CoordinateText(map.PixelToWorldX(pointer_.x()), map.PixelToWorldY(pointer_.y()),
+                           work_.ShownType(), settings_.GridInDegrees));
     }
-    const TGraphMapping map = Mapping();
-    host_->ShowCoordinates(QString::fromStdString(
-        CoordinateText(map.PixelToWorldX(pointer_.x()), map.PixelToWorldY(pointer_.y()),
-                       work_.ShownType(), settings_.GridInDegrees)));
+    host_->ShowCoordinates(readout_);
 }
 
 void TGraphView::ResumeRedraw() {
@@ -148,6 +149,7 @@ TAutoWindowInput TGraphView::AutoWindowInput() const {
     input.Width = box_->width();
     input.Height = box_->height();
     input.Degrees = Degrees;
+    input.Scatter = work_.ScatterPoints();
     return input;
 }
 

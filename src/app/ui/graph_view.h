@@ -31,6 +31,8 @@ class IGraphViewHost {
     // The scatter plots of the picture, in drawing order (none until scatter plots are built).
     virtual std::vector<IScatterPlotLayer*> ScatterPlotLayers() { return {}; }
     virtual void ShowCoordinates(const QString& text) = 0;
+    // What the read-out shows now (another command may have written its own text there).
+    virtual QString ShownCoordinates() const = 0;
     virtual void ShowGraphPopup(const QPoint& globalPos) = 0;
     // After zooming, scrolling or an automatic window changed the bounds (the user's automatic
     // tick spacing adjusts the spacings here), and after every picture.
@@ -95,7 +97,8 @@ class TGraphView : public QObject {
   private:
     TAutoWindowInput AutoWindowInput() const;
     // The read-out for where the pointer is now, or none when it is not over the surface: after
-    // a redraw by a key or a dialog the old text would be stale.
+    // a redraw by a key or a dialog the old text would be stale. A text that another command
+    // wrote there since (a trace point, a result) is theirs and stays.
     void ShowReadout();
     void ApplyCursor();
 
@@ -117,6 +120,7 @@ class TGraphView : public QObject {
     bool smooth_ = false;
     bool pointerInside_ = false;
     QPoint pointer_;
+    QString readout_;  // what this view last wrote into the read-out
 
     bool zoomCaptured_ = false;
     bool zoomShown_ = false;

@@ -6,15 +6,18 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "analysis_commands.h"
 #include "alignable_scroll_bar.h"
 #include "app_resources.h"
 #include "command_line.h"
@@ -83,8 +86,6 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     BeginBusy();
     ReadCommandLine(args);
 
-    rowNumbers_ = std::make_unique<TRowNumbersDataList>();
-
     ResetSettings();
     // A file that cannot be read does not become current: Save must not overwrite it.
     if (commandLineFile_.isEmpty() || !OpenStatusFile(commandLineFile_)) SetCurrentFile(QString());
@@ -106,6 +107,7 @@ void TKxMainWindow::CreateCommands() {
     scatterPlotCommands_ = new TScatterPlotCommands(*this, menu_, this);
     drawingCommands_ = new TDrawingCommands(*this, menu_, toolbar_, this);
     pictureCommands_ = new TPictureCommands(*this, menu_, this);
+    analysisCommands_ = new TAnalysisCommands(*this, menu_, toolbar_, paintBox_, this);
 }
 
 void TKxMainWindow::CreateDesktopParts() {
@@ -131,6 +133,8 @@ void TKxMainWindow::PictureDrawn(const TWindowSettings& settings, int width, int
 }
 
 void TKxMainWindow::WorkChanged(uint32_t changes) {
+    // Marks and the trace cursor follow the graphs before the picture is painted again.
+    if (analysisCommands_) analysisCommands_->WorkChanged(changes);
     if (changes & wcToolbar) toolbar_->setVisible(work_->ShowToolbar);
     if (changes & wcGraphLists) entry_->SetGraphType(work_->ShownType());
     if (changes & wcPicture) RedrawGraph();
@@ -281,6 +285,11 @@ void TKxMainWindow::SetSettingsDialogs(TGraphWindowDlg* window, TGraphParameters
     settingsCommands_->SetDialogs(window, parameters, preferences);
 }
 
+void TKxMainWindow::SetScatterPlotDialogs(TScatterPlotDlg* scatterPlots, TRegressDlg* regress,
+                                          TRegressOutputDlg* output) {
+    scatterPlotCommands_->SetDialogs(scatterPlots, regress, output);
+}
+
 ExprSettings TKxMainWindow::GetExpressionSettings() const {
     return CurrentExprSettings();
 }
@@ -327,6 +336,7 @@ void TKxMainWindow::UpdateMenus() {
     fileCommands_->UpdateMenus();
     drawingCommands_->UpdateMenus();
     pictureCommands_->UpdateMenus();
+    if (analysisCommands_) analysisCommands_->UpdateMenus();
     menu_.Visible1->setChecked(entryPanel_->GraphVisibleCheckBox->isChecked());
 }
 
@@ -362,6 +372,14 @@ void TKxMainWindow::showEvent(QShowEvent* event) {
     FocusEntryField();
 }
 
+bool TKxMainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        statusArea_->ShowMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 int TKxMainWindow::FocusedHelpContext() const {
     for (const QObject* o = focusWidget(); o != nullptr; o = o->parent())
         if (const int context = HelpContextOf(o)) return context;
@@ -392,6 +410,10 @@ void TKxMainWindow::GraphTypeShown(TGraphType type) {
 
 void TKxMainWindow::ShowCoordinates(const QString& text) {
     statusArea_->ShowCoordinates(text);
+}
+
+QString TKxMainWindow::ShownCoordinates() const {
+    return statusArea_->CoordsPanel->text();
 }
 
 void TKxMainWindow::ShowGraphPopup(const QPoint& globalPos) {

@@ -25,6 +25,7 @@ class TGraphListSplitter;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
+class TAnalysisCommands;
 class TDataCommands;
 class TDrawingCommands;
 class TPictureCommands;
@@ -33,7 +34,9 @@ class TGraphParametersDlg;
 class TGraphWindowDlg;
 class TPreferencesDlg;
 class TSettingsCommands;
-class TRowNumbersDataList;
+class TRegressDlg;
+class TRegressOutputDlg;
+class TScatterPlotDlg;
 class TStatusArea;
 
 class TKxMainWindow : public QMainWindow,
@@ -53,6 +56,8 @@ class TKxMainWindow : public QMainWindow,
     void SetAboutBox(TAboutBox* about);
     void SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
                             TPreferencesDlg* preferences);
+    void SetScatterPlotDialogs(TScatterPlotDlg* scatterPlots, TRegressDlg* regress,
+                               TRegressOutputDlg* output);
 
     // ICommandHost (the services every command object uses).
     TWork& Work() override { return *work_; }
@@ -69,6 +74,7 @@ class TKxMainWindow : public QMainWindow,
     void SetDocumentName(const QString& fileName) override;
     TUserPreferences UserPreferences() const override { return desktop_.Values(); }
     void SetUserPreferences(const TUserPreferences& preferences) override;
+    int SelectedGraphLine() const override { return entry_->LoadedIndex(); }
 
     // Services for other windows.
     ExprSettings GetExpressionSettings() const;
@@ -87,6 +93,8 @@ class TKxMainWindow : public QMainWindow,
     TGraphEntry* Entry() const { return entry_; }
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
+    TScatterPlotCommands* ScatterPlotCommands() const { return scatterPlotCommands_; }
+    TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
@@ -103,6 +111,8 @@ class TKxMainWindow : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Menu items' hints go to the status line.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -120,6 +130,7 @@ class TKxMainWindow : public QMainWindow,
     bool WindowShown() const override { return isVisible(); }
     void GraphTypeShown(TGraphType type) override;
     void ShowCoordinates(const QString& text) override;
+    QString ShownCoordinates() const override;
     void ShowGraphPopup(const QPoint& globalPos) override;
     std::vector<IScatterPlotLayer*> ScatterPlotLayers() override;
     void BoundsStepped(TWindowSettings& settings, int width, int height) override;
@@ -146,6 +157,7 @@ class TKxMainWindow : public QMainWindow,
     TScatterPlotCommands* scatterPlotCommands_ = nullptr;
     TDrawingCommands* drawingCommands_ = nullptr;
     TPictureCommands* pictureCommands_ = nullptr;
+    TAnalysisCommands* analysisCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;
@@ -153,7 +165,6 @@ class TKxMainWindow : public QMainWindow,
 
     TDesktopPreferences desktop_;             // the user's own preferences
     TGraphListSplitter* splitter_ = nullptr;  // between the view and the list
-    std::unique_ptr<TRowNumbersDataList> rowNumbers_;
     QString commandLineFile_;
     bool shownOnce_ = false;
 };
