@@ -6,3 +6,5 @@ int RunEvalCommand(int argc, char** argv);
 int RunRenderCommand(int argc, char** argv);
 int RunRegressCommand(int argc, char** argv);
 int RunInfoCommand(int argc, char** argv);
+int RunImportCommand(int argc, char** argv);
+int RunExportCommand(int argc, char** argv);

@@ -116,6 +116,10 @@ void SyncFolder(const fs::path& target) {
 
 }  // namespace
 
+std::vector<uint8_t> ReadStatusFileBytes(const fs::path& path) {
+    return ReadAllBytes(path);
+}
+
 TStatus ReadStatusFile(const fs::path& path) {
     const std::vector<uint8_t> bytes = ReadAllBytes(path);
     return DecodeStatus(bytes, path.string());

@@ -52,6 +52,14 @@ void TByteWriter::PatchWord(size_t position, uint16_t value) {
     bytes_.at(position + 1) = static_cast<uint8_t>(value >> 8);
 }
 
+std::vector<Real> ReadRealItems(TByteReader& in) {
+    const uint16_t m = in.ReadWord();
+    if (size_t{m} * std::tuple_size_v<TReal10Bytes> > in.Remaining()) throw EStatusFileDamaged();
+    std::vector<Real> items(m);
+    for (Real& x : items) x = in.ReadReal();
+    return items;
+}
+
 std::string ReadStreamString(TByteReader& in) {
     if (in.Remaining() < 2) throw EReadStringError();
     const uint16_t n = in.ReadWord();

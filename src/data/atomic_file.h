@@ -1,0 +1,37 @@
+// A file replaced all at once: bytes go to a temporary file beside the target, which is renamed
+// over the target only when everything is written, so a failure leaves the old file as it was.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "text_sink.h"
+
+class TAtomicFile final : public TTextSink {
+  public:
+    explicit TAtomicFile(std::filesystem::path target);
+    ~TAtomicFile() override;  // removes the temporary file unless Commit succeeded
+    TAtomicFile(const TAtomicFile&) = delete;
+    TAtomicFile& operator=(const TAtomicFile&) = delete;
+
+    // Creates the temporary file; false with Error() set.
+    bool Open();
+    bool Write(const char* data, size_t size) override;
+    // Flushes the bytes to disk and renames the temporary file over the target (through a
+    // symbolic link, to the file it names; the replaced file's permissions are kept). False
+    // with Error() set; the target is then untouched.
+    bool Commit();
+
+    // "Cannot write "NAME": " and the system's explanation of the first failure.
+    const std::string& Error() const { return error_; }
+
+  private:
+    bool Fail(int error);
+
+    std::filesystem::path target_;  // the file really replaced
+    std::string shownName_;         // the name as given, for the message
+    std::filesystem::path tempPath_;
+    int fd_ = -1;
+    bool committed_ = false;
+    std::string error_;
+};
