@@ -133,20 +133,27 @@ void BM_ExportBaseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLists * kItems);
 }
 
-void BM_Import(benchmark::State& state) {
+// Imports all lists back into fresh lists, from the text file or from the status file.
+void ImportBack(benchmark::State& state, TImportRequest::Source from) {
     Data& d = Shared();
+    const bool status = from == TImportRequest::Source::StatusFile;
     std::vector<TDataList*> targets;
     for (int j = 0; j < kLists; ++j) targets.push_back(NewDataList(Numbered("In", j)));
     for (auto _ : state) {
         for (TDataList* t : targets) t->Items().clear();
         TImportRequest r;
-        r.From = TImportRequest::Source::MultipleLists;
-        r.Path = r.FileName = d.text.string();
+        r.From = from;
+        r.Path = r.FileName = (status ? d.status : d.text).string();
         r.Targets = targets;
+        if (status) r.StatusNames = d.names;
         if (!RunImport(r).Ok || targets.back()->Count() != kItems) state.SkipWithError("read");
     }
     state.SetItemsProcessed(state.iterations() * kLists * kItems);
     for (TDataList* t : targets) DeleteDataList(t);
+}
+
+void BM_Import(benchmark::State& state) {
+    ImportBack(state, TImportRequest::Source::MultipleLists);
 }
 
 // What any reader of the file must at least do: read it and convert each number.
@@ -174,20 +181,7 @@ void BM_ImportBaseline(benchmark::State& state) {
 }
 
 void BM_StatusImport(benchmark::State& state) {
-    Data& d = Shared();
-    std::vector<TDataList*> targets;
-    for (int j = 0; j < kLists; ++j) targets.push_back(NewDataList(Numbered("S", j)));
-    for (auto _ : state) {
-        for (TDataList* t : targets) t->Items().clear();
-        TImportRequest r;
-        r.From = TImportRequest::Source::StatusFile;
-        r.Path = r.FileName = d.status.string();
-        r.Targets = targets;
-        r.StatusNames = d.names;
-        if (!RunImport(r).Ok || targets.back()->Count() != kItems) state.SkipWithError("read");
-    }
-    state.SetItemsProcessed(state.iterations() * kLists * kItems);
-    for (TDataList* t : targets) DeleteDataList(t);
+    ImportBack(state, TImportRequest::Source::StatusFile);
 }
 
 // Opening the same status file whole, as File Open does.

@@ -8,7 +8,7 @@
 #include "commands.h"
 #include "data_list.h"
 #include "data_list_export.h"
-#include "list_option.h"
+#include "option_table.h"
 #include "live_data_lists.h"
 #include "status_errors.h"
 #include "status_file.h"
@@ -27,11 +27,7 @@ const char kUsage[] =
     "\n"
     "Errors go to standard error with exit status 1 and nothing is written.\n";
 
-int Usage(const std::string& problem) {
-    if (!problem.empty()) std::fprintf(stderr, "quorvane-cli export: %s\n\n", problem.c_str());
-    std::fputs(kUsage, stderr);
-    return 2;
-}
+const TCliCommand kCommand{"export", kUsage, "status file"};
 
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "error: %s\n", message.c_str());
@@ -62,38 +58,32 @@ struct Options {
 
 // 0 when the options are complete; -1 after --help; else the usage's exit status.
 int ParseOptions(int argc, char** argv, Options& o) {
-    bool haveFile = false;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::string value;
-        bool missing = false;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return -1;
-        }
-        if (arg == "--names") {
-            o.format.IncludeNames = true;
-        } else if (TakeOptionValue("--lists", argc, argv, i, value, missing)) {
-            if (missing) return Usage("--lists needs a value");
-            o.haveLists = true;
-            o.names = SplitListNames(value);
-        } else if (TakeOptionValue("--delimiter", argc, argv, i, value, missing)) {
-            if (missing || !ParseDelimiter(value, o.format.Delimiter))
-                return Usage("--delimiter is comma, tab, space or one character");
-        } else if (TakeOptionValue("-o", argc, argv, i, value, missing)) {
-            if (missing) return Usage("-o needs a file");
-            o.out = value;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return Usage("unknown option " + arg);
-        } else if (!haveFile) {
-            o.file = arg;
-            haveFile = true;
-        } else {
-            return Usage("more than one status file");
-        }
-    }
-    if (!haveFile) return Usage("no status file");
-    if (o.out.empty()) return Usage("-o OUT.txt is required");
+    const std::vector<TCliOption> options = {
+        {"--names", false,
+         [&](const std::string&) {
+             o.format.IncludeNames = true;
+             return std::string();
+         }},
+        {"--lists", true,
+         [&](const std::string& v) {
+             o.haveLists = true;
+             o.names = SplitListNames(v);
+             return std::string();
+         }},
+        {"--delimiter", true,
+         [&](const std::string& v) {
+             return ParseDelimiter(v, o.format.Delimiter)
+                        ? std::string()
+                        : "--delimiter is comma, tab, space or one character";
+         }},
+        {"-o", true,
+         [&](const std::string& v) {
+             o.out = v;
+             return std::string();
+         }},
+    };
+    if (const int rc = ParseCommandLine(kCommand, options, argc, argv, o.file)) return rc;
+    if (o.out.empty()) return UsageError(kCommand, "-o OUT.txt is required");
     return 0;
 }
 

@@ -8,7 +8,7 @@
 #include "commands.h"
 #include "data_list.h"
 #include "data_list_import.h"
-#include "list_option.h"
+#include "option_table.h"
 #include "live_data_lists.h"
 #include "status_errors.h"
 #include "status_file.h"
@@ -31,12 +31,7 @@ const char kUsage[] =
     "Errors go to standard error with exit status 1 and nothing is written.\n";
 
 constexpr long kMaxPerLine = 65535;
-
-int Usage(const std::string& problem) {
-    if (!problem.empty()) std::fprintf(stderr, "quorvane-cli import: %s\n\n", problem.c_str());
-    std::fputs(kUsage, stderr);
-    return 2;
-}
+const TCliCommand kCommand{"import", kUsage, "TEXT file"};
 
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -59,44 +54,36 @@ struct Options {
     std::string out;
 };
 
-// 0 when the options are complete; else the exit status (usage or --help).
+// 0 when the options are complete; -1 after --help; else the usage's exit status.
 int ParseOptions(int argc, char** argv, Options& o) {
-    bool haveText = false;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        std::string value;
-        bool missing = false;
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return -1;
-        }
-        if (TakeOptionValue("--lists", argc, argv, i, value, missing)) {
-            if (missing) return Usage("--lists needs a value");
-            o.haveLists = true;
-            o.names = SplitListNames(value);
-        } else if (TakeOptionValue("--per-line", argc, argv, i, value, missing)) {
-            if (missing || !ParseCount(value, o.perLine))
-                return Usage("--per-line needs a whole number from 1 to 65535");
-        } else if (TakeOptionValue("--status", argc, argv, i, value, missing)) {
-            if (missing) return Usage("--status needs a file");
-            o.statusIn = value;
-        } else if (TakeOptionValue("-o", argc, argv, i, value, missing)) {
-            if (missing) return Usage("-o needs a file");
-            o.out = value;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return Usage("unknown option " + arg);
-        } else if (!haveText) {
-            o.text = arg;
-            haveText = true;
-        } else {
-            return Usage("more than one TEXT file");
-        }
-    }
-    if (!o.haveLists) return Usage("--lists is required");
-    if (!haveText) return Usage("no TEXT file");
-    if (o.out.empty()) return Usage("-o OUT.qvs is required");
+    const std::vector<TCliOption> options = {
+        {"--lists", true,
+         [&](const std::string& v) {
+             o.haveLists = true;
+             o.names = SplitListNames(v);
+             return std::string();
+         }},
+        {"--per-line", true,
+         [&](const std::string& v) {
+             return ParseCount(v, o.perLine) ? std::string()
+                                             : "--per-line needs a whole number from 1 to 65535";
+         }},
+        {"--status", true,
+         [&](const std::string& v) {
+             o.statusIn = v;
+             return std::string();
+         }},
+        {"-o", true,
+         [&](const std::string& v) {
+             o.out = v;
+             return std::string();
+         }},
+    };
+    if (const int rc = ParseCommandLine(kCommand, options, argc, argv, o.text)) return rc;
+    if (!o.haveLists) return UsageError(kCommand, "--lists is required");
+    if (o.out.empty()) return UsageError(kCommand, "-o OUT.qvs is required");
     if (o.perLine > 0 && static_cast<long>(o.names.size()) > o.perLine)
-        return Usage("more names than items per line");
+        return UsageError(kCommand, "more names than items per line");
     return 0;
 }
 
