@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands.h"
@@ -34,18 +35,28 @@ int Refuse(const std::string& message) {
     return 1;
 }
 
-bool ParseDelimiter(const std::string& text, char& delimiter) {
-    if (text == "comma")
-        delimiter = ',';
-    else if (text == "tab")
-        delimiter = '\t';
-    else if (text == "space")
-        delimiter = ' ';
-    else if (text.size() == 1)
-        delimiter = text[0];
-    else
-        return false;
-    return true;
+// The bytes of one UTF-8 character, or 0 when text is not exactly one.
+size_t OneCharacter(const std::string& text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t n = lead < 0x80         ? 1
+                     : (lead >> 5) == 6  ? 2
+                     : (lead >> 4) == 14 ? 3
+                     : (lead >> 3) == 30 ? 4
+                                         : 0;
+    if (n == 0 || text.size() != n) return 0;
+    for (size_t i = 1; i < n; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+// The delimiter a --delimiter value names; empty when it names none.
+std::string DelimiterOf(const std::string& text) {
+    static const std::pair<const char*, const char*> kKeywords[] = {
+        {"comma", ","}, {"tab", "\t"}, {"space", " "}};
+    for (const auto& [keyword, delimiter] : kKeywords)
+        if (text == keyword) return std::string(delimiter);
+    return OneCharacter(text) > 0 ? text : std::string();
 }
 
 struct Options {
@@ -72,9 +83,11 @@ int ParseOptions(int argc, char** argv, Options& o) {
          }},
         {"--delimiter", true,
          [&](const std::string& v) {
-             return ParseDelimiter(v, o.format.Delimiter)
-                        ? std::string()
-                        : "--delimiter is comma, tab, space or one character";
+             std::string delimiter = DelimiterOf(v);
+             if (delimiter.empty())
+                 return std::string("--delimiter is comma, tab, space or one character");
+             o.format.Delimiter = std::move(delimiter);
+             return std::string();
          }},
         {"-o", true,
          [&](const std::string& v) {

@@ -62,19 +62,23 @@ bool WriteDataListsText(const std::vector<TExportColumn>& columns, const TExport
     if (format.IncludeNames) {
         for (size_t j = 0; j < k; ++j) {
             if (!out.PutText(columns[j].Name)) return false;
-            if (j + 1 < k && !out.PutText({&format.Delimiter, 1})) return false;
+            if (j + 1 < k && !out.PutText(format.Delimiter)) return false;
         }
         if (!out.Reserve(2)) return false;
         LineEnd(out);
     }
+    const std::string_view delimiter = format.Delimiter;
     size_t maxLen = 0;
     for (const TExportColumn& c : columns) maxLen = std::max(maxLen, c.Items.size());
     for (size_t r = 0; r < maxLen; ++r) {
         for (size_t j = 0; j < k; ++j) {
-            if (!out.Reserve(kGeneralFormatBufferSize + 3)) return false;
+            if (!out.Reserve(kGeneralFormatBufferSize + delimiter.size())) return false;
             if (r < columns[j].Items.size())
                 out.Advance(FormatGeneralInto(columns[j].Items[r], kExportDigits, out.At()));
-            if (j + 1 < k) out.Put(format.Delimiter);
+            if (j + 1 < k) {
+                std::copy(delimiter.begin(), delimiter.end(), out.At());
+                out.Advance(delimiter.size());
+            }
         }
         if (!out.Reserve(2)) return false;
         LineEnd(out);

@@ -19,7 +19,7 @@ struct TExportColumn {
 };
 
 struct TExportFormat {
-    char Delimiter = ',';
+    std::string Delimiter = ",";  // one character (its UTF-8 bytes)
     bool IncludeNames = false;  // a first line with the lists' names
 };
 

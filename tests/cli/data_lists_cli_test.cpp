@@ -54,6 +54,7 @@ TEST_F(DataListsCli, ExportWritesWhatTheDialogWrites) {
         {"--delimiter space", "1 10\r\n2 20\r\n3 \r\n"},
         {"--delimiter ';' --names", "A;B\r\n1;10\r\n2;20\r\n3;\r\n"},
         {"--delimiter comma", "1,10\r\n2,20\r\n3,\r\n"},
+        {"--delimiter '\xC2\xA7'", "1\xC2\xA7" "10\r\n2\xC2\xA7" "20\r\n3\xC2\xA7\r\n"},
     };
     for (const Case& c : cases) {
         const CliRun r = RunCli("export " + c.options + " " + P(work) + " -o " + P(out));
@@ -73,6 +74,7 @@ TEST_F(DataListsCli, ExportRefusalsWriteNothing) {
         {"--lists A,nope " + P(work), 1, "error: no data list named \"nope\"\n"},
         {"--delimiter xx " + P(work), 2, "quorvane-cli export: --delimiter"},
         {"--delimiter '' " + P(work), 2, "quorvane-cli export: --delimiter"},
+        {"--delimiter '\xC2' " + P(work), 2, "quorvane-cli export: --delimiter"},
         {"--bogus " + P(work), 2, "quorvane-cli export: unknown option --bogus"},
         {P(dir / "missing.qvs"), 1, "error: Cannot open"},
     };

@@ -20,7 +20,7 @@ using Items = std::vector<Real>;
 const Items kA = {1, 2, 3};
 const Items kB = {10, 20};
 
-std::string Text(const std::vector<TExportColumn>& columns, char delimiter, bool names) {
+std::string Text(const std::vector<TExportColumn>& columns, const char* delimiter, bool names) {
     return DataListsText(columns, {delimiter, names});
 }
 
@@ -28,20 +28,27 @@ TEST(DataListExport, LayoutsByteForByte) {
     const TExportColumn a{"A", kA}, b{"B", kB}, none{"E", {}};
     struct Case {
         std::vector<TExportColumn> columns;
-        char delimiter;
+        const char* delimiter;
         bool names;
         std::string bytes;
     } cases[] = {
-        {{a, b}, ',', true, "A,B\r\n1,10\r\n2,20\r\n3,\r\n"},
-        {{b, a}, ',', true, "B,A\r\n10,1\r\n20,2\r\n,3\r\n"},
-        {{a, b}, ',', false, "1,10\r\n2,20\r\n3,\r\n"},
-        {{b, a}, '\t', false, "10\t1\r\n20\t2\r\n\t3\r\n"},
-        {{a, b}, '\t', false, "1\t10\r\n2\t20\r\n3\t\r\n"},
-        {{b, a}, ' ', false, "10 1\r\n20 2\r\n 3\r\n"},
-        {{a}, ';', true, "A\r\n1\r\n2\r\n3\r\n"},
-        {{none, none}, ',', false, ""},  // an empty file
-        {{none, none}, ',', true, "E,E\r\n"},
-        {{none, b, none}, ',', false, ",10,\r\n,20,\r\n"},
+        {{a, b}, ",", true, "A,B\r\n1,10\r\n2,20\r\n3,\r\n"},
+        {{b, a}, ",", true, "B,A\r\n10,1\r\n20,2\r\n,3\r\n"},
+        {{a, b}, ",", false, "1,10\r\n2,20\r\n3,\r\n"},
+        {{b, a}, "\t", false, "10\t1\r\n20\t2\r\n\t3\r\n"},
+        {{a, b}, "\t", false, "1\t10\r\n2\t20\r\n3\t\r\n"},
+        {{b, a}, " ", false, "10 1\r\n20 2\r\n 3\r\n"},
+        {{a}, ";", true, "A\r\n1\r\n2\r\n3\r\n"},
+        {{none, none}, ",", false, ""},  // an empty file
+        {{none, none}, ",", true, "E,E\r\n"},
+        {{none, b, none}, ",", false, ",10,\r\n,20,\r\n"},
+        {{a, b},
+         "\xC2\xA7",
+         true,
+         "A\xC2\xA7"
+         "B\r\n1\xC2\xA7"
+         "10\r\n2\xC2\xA7"
+         "20\r\n3\xC2\xA7\r\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(Text(c.columns, c.delimiter, c.names), c.bytes);
 }
@@ -49,14 +56,14 @@ TEST(DataListExport, LayoutsByteForByte) {
 TEST(DataListExport, NumbersInTheGeneralFormatWithFifteenDigits) {
     const Items values = {0.0001L, 0.00001L, 1e15L,  123456789012345.0L, 1.0L / 3, -2.5L,
                           -0.0L,   1.5e20L,  1e-300L};
-    EXPECT_EQ(Text({{"X", values}}, ',', false),
+    EXPECT_EQ(Text({{"X", values}}, ",", false),
               "0.0001\r\n1E-5\r\n1E15\r\n123456789012345\r\n0.333333333333333\r\n-2.5\r\n0\r\n"
               "1.5E20\r\n1E-300\r\n");
 }
 
 TEST(DataListExport, SpaceDelimiterLosesTheEmptyFieldOnReading) {
     // A shorter list before a longer one: " 3" reads as one field of the first column.
-    const std::string text = Text({{"B", kB}, {"A", kA}}, ' ', false);
+    const std::string text = Text({{"B", kB}, {"A", kA}}, " ", false);
     TDataList* b = NewDataList("RB");
     TDataList* a = NewDataList("RA");
     TDelimitedTextReader reader = TDelimitedTextReader::MultipleLists({b, a});
@@ -92,7 +99,7 @@ TEST(DataListExport, RoundTripIsExactWhereTheTextIsExact) {
         ASSERT_TRUE(ParseNumberText(text, v)) << text;
         (i % 2 ? y : x).push_back(v);
     }
-    const std::string text = Text({{"X", x}, {"Y", y}}, ',', false);
+    const std::string text = Text({{"X", x}, {"Y", y}}, ",", false);
     TDataList* rx = NewDataList("RX");
     TDataList* ry = NewDataList("RY");
     TDelimitedTextReader reader = TDelimitedTextReader::MultipleLists({rx, ry});
@@ -108,7 +115,7 @@ TEST(DataListExportFile, ReplacesTheFileOnlyWhenComplete) {
     const auto path = dir / "out.txt";
     WriteBytes(path, "old");
     std::string error;
-    ASSERT_TRUE(WriteDataListsFile(path, {{"A", kA}}, {',', true}, error)) << error;
+    ASSERT_TRUE(WriteDataListsFile(path, {{"A", kA}}, {",", true}, error)) << error;
     EXPECT_EQ(ReadBytes(path), "A\r\n1\r\n2\r\n3\r\n");
 
     // A folder in the way of the rename: the error is the system's, nothing is left behind.
