@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "data_dialog.h"
+#include "help_context.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,7 @@ class TDataEntryDlg : public TDataDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 12;
+    static constexpr int kHelpContext = hcEditData;
 
     explicit TDataEntryDlg(QWidget* parent = nullptr);
 
