@@ -21,7 +21,7 @@ TDataDialog::TDataDialog(int helpContext, QWidget* parent) : TSettingsDialog(hel
 QString TDataDialog::StartFolder() {
     if (!LastFolder().isEmpty() && QDir(LastFolder()).exists()) return LastFolder();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 void TDataDialog::RememberFolderOf(const QString& fileName) {

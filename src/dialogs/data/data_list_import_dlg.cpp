@@ -114,6 +114,7 @@ TDataListImportDlg::TDataListImportDlg(QWidget* parent) : TDataDialog(kHelpConte
     Header->setStretchLastSection(true);
     Header->resizeSection(0, 39);
     Header->resizeSection(1, 96);
+    Header->setFixedHeight(Header->sizeHint().height());
     ScrollBox = new QScrollArea(itemsPerLinePage_);
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -301,6 +302,11 @@ void TDataListImportDlg::ItemsPerLineChange() {
     for (int i = 0; i < count; ++i)
         PaintBox->Captions << (Format() == kStatusFile ? StatusListNames[i]
                                                        : QString::number(i + 1));
+    // The strip widens to show its captions whole; the user may make it narrower again.
+    int widest = 0;
+    for (const QString& caption : PaintBox->Captions)
+        widest = std::max(widest, PaintBox->fontMetrics().horizontalAdvance(caption) + 12);
+    if (widest > Header->sectionSize(0)) Header->resizeSection(0, widest);
     ScrollBox->verticalScrollBar()->setValue(0);
     LayoutRows();
 }
