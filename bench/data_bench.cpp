@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,6 +20,7 @@
 #include "data_list_import.h"
 #include "delimited_text_import.h"
 #include "status_file.h"
+#include "ratio_reporter.h"
 #include "status_list_source.h"
 
 namespace {
@@ -191,39 +191,25 @@ void BM_StatusOpenBaseline(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLists * kItems);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                time_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const {
-        std::printf("\n");
-        Ratio("export / snprintf+fwrite baseline", "BM_Export", "BM_ExportBaseline", "at most 2");
-        Ratio("atomic export / snprintf+fwrite baseline", "BM_ExportFile", "BM_ExportBaseline",
-              "fsync included");
-        Ratio("text import / strtold baseline", "BM_Import", "BM_ImportBaseline", "at most 2");
-        Ratio("status-file import / opening the file", "BM_StatusImport", "BM_StatusOpenBaseline",
-              "at most 1");
-    }
+// Prints time(a) / time(b) with its goal.
+void PrintRatio(const TRatioReporter& r, const char* what, const char* a, const char* b,
+                const char* goal) {
+    const double x = r.Time(a), y = r.Time(b);
+    if (x < 0 || y <= 0) return;
+    std::printf("%s: %.2f (%s)\n", what, x / y, goal);
+}
 
-  private:
-    void Ratio(const char* what, const char* a, const char* b, const char* goal) const {
-        const auto x = Find(a), y = Find(b);
-        if (x < 0 || y <= 0) return;
-        std::printf("%s: %.2f (%s)\n", what, x / y, goal);
-    }
-    double Find(const char* prefix) const {
-        for (const auto& [name, t] : time_)
-            if (name.rfind(prefix, 0) == 0 && (name.size() == std::string(prefix).size() ||
-                                               name[std::string(prefix).size()] == '/'))
-                return t;
-        return -1;
-    }
-    std::map<std::string, double> time_;
-};
+void PrintRatios(const TRatioReporter& r) {
+    std::printf("\n");
+    PrintRatio(r, "export / snprintf+fwrite baseline", "BM_Export/iterations:2",
+               "BM_ExportBaseline/iterations:2", "at most 2");
+    PrintRatio(r, "atomic export / snprintf+fwrite baseline", "BM_ExportFile/iterations:2",
+               "BM_ExportBaseline/iterations:2", "fsync included");
+    PrintRatio(r, "text import / strtold baseline", "BM_Import/iterations:2",
+               "BM_ImportBaseline/iterations:2", "at most 2");
+    PrintRatio(r, "status-file import / opening the file", "BM_StatusImport/iterations:2",
+               "BM_StatusOpenBaseline/iterations:2", "at most 1");
+}
 
 }  // namespace
 
@@ -241,9 +227,9 @@ int main(int argc, char** argv) {
     for (const auto& [name, fn] : benches)
         benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     std::error_code ec;
     std::filesystem::remove_all(Shared().folder, ec);
     DeleteAllDataLists();

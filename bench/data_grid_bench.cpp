@@ -7,13 +7,13 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "data_entry_dlg.h"
 #include "data_grid.h"
 #include "data_list.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -69,30 +69,18 @@ void BM_ScrollToEnd(benchmark::State& state) {
     dlg.hide();
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                time_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+void PrintRatios(const TRatioReporter& r) {
+    std::printf("\n");
+    for (const char* name : {"BM_OpenEditData", "BM_ScrollToEnd"}) {
+        const double big = r.Time(std::string(name) + "/1000000");
+        const double small = r.Time(std::string(name) + "/10");
+        if (big < 0 || small <= 0) continue;
+        std::printf(
+            "%s: %.1f ms with 1,000,000 items a list, %.2f times the time with 10 "
+            "(goal: well under 100 ms)\n",
+            name, big, big / small);
     }
-    void PrintRatios() const {
-        std::printf("\n");
-        for (const char* name : {"BM_OpenEditData", "BM_ScrollToEnd"}) {
-            const auto big = time_.find(std::string(name) + "/1000000");
-            const auto small = time_.find(std::string(name) + "/10");
-            if (big == time_.end() || small == time_.end()) continue;
-            std::printf(
-                "%s: %.1f ms with 1,000,000 items a list, %.2f times the time with 10 "
-                "(goal: well under 100 ms)\n",
-                name, big->second, big->second / small->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> time_;  // milliseconds
-};
+}
 
 }  // namespace
 
@@ -107,9 +95,9 @@ int main(int argc, char** argv) {
             benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     dlg.reset();
     DeleteAllDataLists();
     benchmark::Shutdown();

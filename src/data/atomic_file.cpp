@@ -30,8 +30,7 @@ fs::path FolderOf(const fs::path& target) {
 
 }  // namespace
 
-TAtomicFile::TAtomicFile(fs::path target)
-    : target_(ResolveTarget(target)), shownName_(target.string()) {}
+TAtomicFile::TAtomicFile(fs::path target) : target_(ResolveTarget(target)) {}
 
 TAtomicFile::~TAtomicFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -39,8 +38,12 @@ TAtomicFile::~TAtomicFile() {
 }
 
 bool TAtomicFile::Fail(int error) {
-    if (error_.empty()) error_ = "Cannot write \"" + shownName_ + "\": " + std::strerror(error);
+    if (error_ == 0) error_ = error;
     return false;
+}
+
+std::string TAtomicFile::SystemError() const {
+    return error_ == 0 ? std::string() : std::string(std::strerror(error_));
 }
 
 bool TAtomicFile::Open() {
@@ -70,7 +73,7 @@ bool TAtomicFile::Open() {
 }
 
 bool TAtomicFile::Write(const char* data, size_t size) {
-    if (fd_ < 0 || !error_.empty()) return false;
+    if (fd_ < 0 || error_ != 0) return false;
     while (size > 0) {
         const ssize_t n = ::write(fd_, data, size);
         if (n < 0) {
@@ -84,7 +87,7 @@ bool TAtomicFile::Write(const char* data, size_t size) {
 }
 
 bool TAtomicFile::Commit() {
-    if (fd_ < 0 || !error_.empty()) return false;
+    if (fd_ < 0 || error_ != 0) return false;
     if (::fsync(fd_) != 0) return Fail(errno);
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) return Fail(errno);  // a delayed write error

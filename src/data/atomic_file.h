@@ -14,24 +14,23 @@ class TAtomicFile final : public TTextSink {
     TAtomicFile(const TAtomicFile&) = delete;
     TAtomicFile& operator=(const TAtomicFile&) = delete;
 
-    // Creates the temporary file; false with Error() set.
+    // Creates the temporary file; false with SystemError() set.
     bool Open();
     bool Write(const char* data, size_t size) override;
     // Flushes the bytes to disk and renames the temporary file over the target (through a
     // symbolic link, to the file it names; the replaced file's permissions are kept). False
-    // with Error() set; the target is then untouched.
+    // with SystemError() set; the target is then untouched.
     bool Commit();
 
-    // "Cannot write "NAME": " and the system's explanation of the first failure.
-    const std::string& Error() const { return error_; }
+    // The system's explanation of the first failure ("No such file or directory").
+    std::string SystemError() const;
 
   private:
     bool Fail(int error);
 
     std::filesystem::path target_;  // the file really replaced
-    std::string shownName_;         // the name as given, for the message
     std::filesystem::path tempPath_;
     int fd_ = -1;
     bool committed_ = false;
-    std::string error_;
+    int error_ = 0;  // errno of the first failure
 };

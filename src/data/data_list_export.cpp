@@ -114,6 +114,6 @@ bool WriteDataListsFile(const std::filesystem::path& path,
                         std::string& error) {
     TAtomicFile file(path);
     if (file.Open() && WriteDataListsText(columns, format, file) && file.Commit()) return true;
-    error = file.Error();
+    error = "Cannot write \"" + path.string() + "\": " + file.SystemError();
     return false;
 }

@@ -65,16 +65,3 @@ TStatus SampleStatus() {
     s.Lists = {{"L1", {1, 2}}, {"_empty", {}}, {"Big", {1e4000L, -0.0L, 5e-4940L, 3.5L}}};
     return s;
 }
-
-TTempFolder::TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvstatusXXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TTempFolder::~TTempFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-}
