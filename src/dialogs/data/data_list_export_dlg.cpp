@@ -192,6 +192,7 @@ void TDataListExportDlg::showEvent(QShowEvent* event) {
     for (int32_t i = 0; i < DataListCount(); ++i) SrcList->addItem(NewItem(DataListAt(i)));
     SetButtons();
     TDataDialog::showEvent(event);
+    SrcList->setFocus(Qt::OtherFocusReason);
 }
 
 void TDataListExportDlg::SetButtons() {

@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -165,6 +166,7 @@ TDataListImportDlg::TDataListImportDlg(QWidget* parent) : TDataDialog(kHelpConte
     SetContents(contents);
     AllowResizing();
     setMinimumWidth(360);
+    StatusLine->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     // This dialog's buttons carry their own names and an upper-case OK.
     OKBtn->setObjectName(QStringLiteral("OKButton"));
@@ -262,11 +264,21 @@ void TDataListImportDlg::FormatComboChange() {
 void TDataListImportDlg::ShowPage() {
     Notebook->setCurrentWidget(
         OneList->isChecked() && Format() == kDelimitedText ? allItemsPage_ : itemsPerLinePage_);
-    // The height follows the page shown.
+    // The height follows the page shown: the hidden page claims no room.
+    for (QWidget* page : {itemsPerLinePage_, allItemsPage_}) {
+        const bool shown = page == Notebook->currentWidget();
+        page->setSizePolicy(shown ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            shown ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
     Notebook->setMaximumHeight(Notebook->currentWidget() == allItemsPage_
-                                   ? AllItemsCombo->sizeHint().height()
+                                   ? allItemsPage_->sizeHint().height()
                                    : QWIDGETSIZE_MAX);
-    if (isVisible()) adjustSize();
+    // Once the layout has taken the new page in, the dialog takes its height.
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] {
+            layout()->activate();
+            resize(width(), sizeHint().height());
+        });
 }
 
 void TDataListImportDlg::Refill(QComboBox* combo) {
