@@ -20,7 +20,7 @@ struct TExportColumn {
 
 struct TExportFormat {
     std::string Delimiter = ",";  // one character (its UTF-8 bytes)
-    bool IncludeNames = false;  // a first line with the lists' names
+    bool IncludeNames = false;    // a first line with the lists' names
 };
 
 // For every position r below the longest column's length, one line: the fields of the columns

@@ -54,7 +54,8 @@ void TByteWriter::PatchWord(size_t position, uint16_t value) {
 
 std::vector<Real> ReadRealItems(TByteReader& in) {
     const uint16_t m = in.ReadWord();
-    if (size_t{m} * std::tuple_size_v<TReal10Bytes> > in.Remaining()) throw EStatusFileDamaged();
+    constexpr size_t kRealBytes = std::tuple_size_v<TReal10Bytes>;
+    if (size_t{m} * kRealBytes > in.Remaining()) throw EStatusFileDamaged();
     std::vector<Real> items(m);
     for (Real& x : items) x = in.ReadReal();
     return items;

@@ -54,7 +54,10 @@ TEST_F(DataListsCli, ExportWritesWhatTheDialogWrites) {
         {"--delimiter space", "1 10\r\n2 20\r\n3 \r\n"},
         {"--delimiter ';' --names", "A;B\r\n1;10\r\n2;20\r\n3;\r\n"},
         {"--delimiter comma", "1,10\r\n2,20\r\n3,\r\n"},
-        {"--delimiter '\xC2\xA7'", "1\xC2\xA7" "10\r\n2\xC2\xA7" "20\r\n3\xC2\xA7\r\n"},
+        {"--delimiter '\xC2\xA7'",
+         "1\xC2\xA7"
+         "10\r\n2\xC2\xA7"
+         "20\r\n3\xC2\xA7\r\n"},
     };
     for (const Case& c : cases) {
         const CliRun r = RunCli("export " + c.options + " " + P(work) + " -o " + P(out));

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -177,6 +178,12 @@ bool TDataListExportDlg::FileButtonClick() {
     }
     if (name.isEmpty()) return false;
     RememberFolderOf(name);
+    // The save would replace a read-only file as a whole; it is refused as the file is.
+    const QFileInfo info(name);
+    if (info.exists() && !info.isWritable()) {
+        ShowErrorWithHelp(QStringLiteral("The file \"%1\" is read-only.").arg(name), kHelpContext);
+        return false;
+    }
     SetFileName(name);
     return true;
 }
