@@ -225,6 +225,9 @@ void TDataEntryDlg::DeleteCurrentItem() {
 
 bool TDataEntryDlg::EntryFieldKeyDown(int key, bool ctrl) {
     const int col = DataGrid->Col(), row = DataGrid->Row();
+    // The caret of a selection is its start, as for a freshly loaded value.
+    const int caret =
+        EntryField->hasSelectedText() ? EntryField->selectionStart() : EntryField->cursorPosition();
     // A shorter list is entered at its new-item slot rather than refused.
     const auto toColumn = [&](int c) {
         const TDataList* list = model_->ListAt(c - 1);
@@ -232,11 +235,11 @@ bool TDataEntryDlg::EntryFieldKeyDown(int key, bool ctrl) {
     };
     switch (key) {
         case Qt::Key_Left:
-            if (!ctrl && EntryField->cursorPosition() != 0) return false;
+            if (!ctrl && caret != 0) return false;
             if (col > 1) toColumn(col - 1);
             return true;
         case Qt::Key_Right:
-            if (!ctrl && EntryField->cursorPosition() != EntryField->text().size()) return false;
+            if (!ctrl && caret != EntryField->text().size()) return false;
             if (col < DataGrid->ColCount() - 1) toColumn(col + 1);
             return true;
         case Qt::Key_Up:

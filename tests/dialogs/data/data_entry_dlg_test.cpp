@@ -157,6 +157,9 @@ TEST_F(DataEntryDlgTest, LeftAndRightChangeColumnsAtTheEndsOrWithCtrl) {
     Open({{"A", {1.5L, 2}}, {"B", {10, 20}}, {"C", {}}});
     ClickCell(2, 2);
     ASSERT_EQ(Entry()->text(), "20");
+    ASSERT_TRUE(Entry()->hasSelectedText());
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Cell(), std::make_pair(2, 2)) << "a selected value's caret is at its start";
     Entry()->setCursorPosition(1);
     Key(Qt::Key_Left);
     EXPECT_EQ(Cell(), std::make_pair(2, 2)) << "the caret moved instead";
