@@ -53,3 +53,10 @@ void TWork::ReparseAllGraphs() {
         }
     }
 }
+
+std::vector<TPointSeries> TWork::ScatterPoints() const {
+    std::vector<TPointSeries> points;
+    for (const TNamedScatterPlot& p : ScatterPlots)
+        points.push_back({p.Plot->XList, p.Plot->YList});
+    return points;
+}

@@ -62,9 +62,9 @@ void TDataCommands::UpdateMenus() {
     menu_.Export1->setEnabled(DataListCount() > 0);
 }
 
-void TDataCommands::DataListDeleted(const std::string& name) {
-    host_.RemoveScatterPlotsOf(name);
-    // The graphs stop using the list: parsed again, they report its name as unknown.
+void TDataCommands::DataListDeleted(const std::string&) {
+    // The graphs stop using the list: parsed again, they report its name as unknown. (The
+    // scatter plots hear the same notice themselves.)
     host_.Work().ReparseAllGraphs();
 }
 

@@ -1,6 +1,6 @@
 // TDataCommands: the Data menu's data-list items (Edit, Import, Export) with their dialogs,
-// made once here, and the one notice of a deleted data list: whatever refers to the list (the
-// scatter plots, the graphs) lets go of it when the list is deleted, wherever that happens.
+// made once here. A deleted data list is announced once, by the data lists themselves
+// (AddDataListDeletedHandler): the scatter plots drop it, and here the graphs are parsed again.
 #pragma once
 
 #include <QObject>
@@ -34,7 +34,7 @@ class TDataCommands : public QObject {
     TDataListExportDlg* ExportDialog() const { return exportDlg_; }
 
   private:
-    // The notice: a data list was taken out of the collection (it is still alive).
+    // The notice: a data list was taken out of the collection.
     void DataListDeleted(const std::string& name);
 
     ICommandHost& host_;
