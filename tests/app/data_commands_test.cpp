@@ -19,6 +19,7 @@
 #include "file_commands.h"
 #include "kx_main_window.h"
 #include "messages.h"
+#include "scatter_plot.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -85,8 +86,18 @@ TEST_F(DataMenu, ItemsAndTheirStates) {
         << "a new list counts as a change";
 }
 
-TEST_F(DataMenu, DeletingAListReparsesTheGraphsThatUseIt) {
-    NewDataList("L1")->Items() = {1, 2};
+TEST_F(DataMenu, DeletingAListReparsesTheGraphsAndDropsItsScatterPlots) {
+    TDataList* l1 = NewDataList("L1");
+    l1->Items() = {1, 2};
+    TDataList* l2 = NewDataList("L2");
+    l2->Items() = {3, 4};
+    for (auto [x, y] : {std::pair{l1, l2}, {l2, l2}}) {
+        auto plot = std::make_unique<TScatterPlot>();
+        plot->XList = x;
+        plot->YList = y;
+        plot->UpdateIndexes();
+        window->Work().ScatterPlots.push_back({"P", std::move(plot)});
+    }
     EnterGraph("L1*2");
     TGraphInfo* graph = window->Entry()->Model()->Graph(0);
     ASSERT_EQ(graph->ErrorPos, -1) << graph->ErrorText;
@@ -95,10 +106,11 @@ TEST_F(DataMenu, DeletingAListReparsesTheGraphsThatUseIt) {
         Press(dlg, "OKBtn");
     });
     EXPECT_EQ(shown.value(0), "Confirm: Are you sure you want to delete the list \"L1?\"");
-    EXPECT_EQ(DataListCount(), 0);
+    EXPECT_EQ(DataListCount(), 1);
     EXPECT_NE(graph->ErrorPos, -1) << "the name no longer resolves";
     EXPECT_EQ(graph->Expr, nullptr);
-    EXPECT_FALSE(window->Menu().Export1->isEnabled());
+    ASSERT_EQ(window->Work().ScatterPlots.size(), 1u) << "only the plot of L2 against L2 stays";
+    EXPECT_EQ(window->Work().ScatterPlots[0].Plot->XList, l2);
 }
 
 TEST_F(DataMenu, ImportThenExport) {
