@@ -12,18 +12,13 @@
 #include "command_host.h"
 #include "constant_expression.h"
 #include "curve_values.h"
-#include "derivative.h"
-#include "extremum_search.h"
 #include "format_number.h"
 #include "graph_toolbar.h"
 #include "help_context.h"
-#include "integral.h"
-#include "intersection.h"
 #include "main_menu.h"
 #include "messages.h"
 #include "table_of_values_dlg.h"
 #include "work.h"
-#include "zero_search.h"
 
 namespace {
 
@@ -32,12 +27,10 @@ constexpr int kAreaSamples = 400;
 // A press and release this many pixels apart are a drag from one bound to the other.
 constexpr int kDragPixels = 3;
 
-bool TwoBounds(TCalcCommand c) {
-    return c != TCalcCommand::Value && c != TCalcCommand::Slope;
-}
-
+// Values and slopes have a form for parametric and polar curves; the searches and the
+// integral are over x alone.
 bool CartesianOnly(TCalcCommand c) {
-    return c != TCalcCommand::Value && c != TCalcCommand::Slope;
+    return TakesTwoBounds(c);
 }
 
 QString Text(const std::string& s) {
@@ -156,7 +149,7 @@ void TAnalysisCommands::StartCommand(TCalcCommand command) {
     waiting_ = command;
     bounds_.clear();
     marks_.ClearResult();
-    const QString what = TwoBounds(command)
+    const QString what = TakesTwoBounds(command)
                              ? QStringLiteral(
                                    "click the left bound on the graph or drag to the "
                                    "right one; Enter types the bounds, Esc cancels")
@@ -178,7 +171,7 @@ void TAnalysisCommands::AskBounds(TCalcCommand command) {
     const TGraphType type = host_.Work().ShownType();
     const TWindowSettings& w = host_.Work().Window;
     Real a = w.XMin, b = w.XMax;
-    if (!TwoBounds(command)) {
+    if (!TakesTwoBounds(command)) {
         a = type == kCartesianGraph ? (w.XMin + w.XMax) / 2
             : type == kPolarGraph   ? w.ThetaMin
                                     : w.TMin;
@@ -192,7 +185,7 @@ void TAnalysisCommands::AskBounds(TCalcCommand command) {
         for (int line : others)
             names << QStringLiteral("Y%1: %2").arg(line + 1).arg(
                 Text(host_.Work().ShownLines().Text(line)));
-    dialog_->Prepare(Title(command), TwoBounds(command),
+    dialog_->Prepare(Title(command), TakesTwoBounds(command),
                      type == kCartesianGraph ? QStringLiteral("x") : QStringLiteral("t"), a, b,
                      names, 0);
     if (dialog_->exec() != QDialog::Accepted) {
@@ -240,44 +233,21 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
         return true;
     }
     TCurveFunction f(*g->Expr, VariableX(), item);
-    TAnalysisResult r;
-    switch (command) {
-        case TCalcCommand::Value:
-            r = ValueAt(f, a);
-            break;
-        case TCalcCommand::Zero:
-            r = FindZero(f, a, b);
-            break;
-        case TCalcCommand::Minimum:
-            r = FindExtremum(f, a, b, TExtremumKind::Minimum);
-            break;
-        case TCalcCommand::Maximum:
-            r = FindExtremum(f, a, b, TExtremumKind::Maximum);
-            break;
-        case TCalcCommand::Intersection: {
-            const std::vector<int> others = OtherLines();
-            if (other < 0 && !others.empty()) {
-                // The next visible graph after the selected one, round the list.
-                other = others.front();
-                for (int o : others)
-                    if (o > line) {
-                        other = o;
-                        break;
-                    }
-            }
-            const TGraphInfo* h = GraphOfLine(other);
-            if (!h) return Fail(QStringLiteral("There is no other graph to intersect with")), false;
-            TCurveFunction fh(*h->Expr, VariableX());
-            r = FindIntersection(f, fh, a, b);
-            break;
+    std::optional<TCurveFunction> second;
+    if (command == TCalcCommand::Intersection) {
+        const std::vector<int> others = OtherLines();
+        if (other < 0 && !others.empty()) {
+            // The next visible graph after the selected one, round the list.
+            other = others.front();
+            for (int o : others)
+                if (o > line) {
+                    other = o;
+                    break;
+                }
         }
-        case TCalcCommand::Slope:
-            r = SlopeAt(f, a);
-            break;
-        case TCalcCommand::Integral:
-            r = Integrate(f, a, b);
-            break;
+        if (const TGraphInfo* h = GraphOfLine(other)) second.emplace(*h->Expr, VariableX());
     }
+    const TAnalysisResult r = CalculateOnCurve(command, f, second ? &*second : nullptr, a, b);
     if (!r.Ok) return Fail(Text(r.Message)), false;
     QString text;
     if (command == TCalcCommand::Integral) {
@@ -295,8 +265,9 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
         if (command == TCalcCommand::Slope) text += " dy/dx=" + Number(r.Value);
         marks_.Points.push_back(TMarkPoint{r.X, r.Y, g->Color});
     }
-    const QString where = TwoBounds(command) ? Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
-                                             : "at " + Text(AtText('x', a));
+    const QString where = TakesTwoBounds(command)
+                              ? Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
+                              : "at " + Text(AtText('x', a));
     ShowResult(command, where, text, *g);
     return true;
 }
@@ -418,7 +389,7 @@ void TAnalysisCommands::Redraw() {
 
 void TAnalysisCommands::BoundClicked(Real x) {
     const TCalcCommand c = *waiting_;
-    if (!TwoBounds(c)) {
+    if (!TakesTwoBounds(c)) {
         Calculate(c, x, x);
         return;
     }

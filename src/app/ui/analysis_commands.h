@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "analysis_marks.h"
+#include "curve_calculation.h"
 #include "trace_cursor.h"
 
 class ICommandHost;
@@ -18,8 +19,6 @@ class TCalcBoundsDlg;
 class TGraphToolbar;
 class TTableOfValuesDlg;
 struct TMainMenu;
-
-enum class TCalcCommand { Value, Zero, Minimum, Maximum, Intersection, Slope, Integral };
 
 class TAnalysisCommands : public QObject {
     Q_OBJECT
