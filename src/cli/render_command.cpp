@@ -19,6 +19,7 @@
 #include "kx_draw.h"
 #include "live_data_lists.h"
 #include "picture_file.h"
+#include "picture_output.h"
 #include "render_graph.h"
 #include "status_file.h"
 #include "status_graphs.h"
@@ -69,14 +70,9 @@ int Refuse(const std::string& problem) {
 bool WritePicture(const RenderJob& job, const std::string& path, std::string& problem) {
     std::vector<TGraphInfo*> graphs;
     for (const auto& g : job.graphs) graphs.push_back(g.get());
-    return WritePictureFile(
-        path, job.width, job.height,
-        [&](QPaintDevice& device) {
-            TKxDraw surface(&device);
-            PaintPicture({graphs, {}, {}}, surface, job.width, job.height, job.settings,
-                         TPictureTarget{});
-        },
-        problem);
+    // Export Picture writes through the same routine, so both give the same file.
+    return WriteGraphPicture(path, job.width, job.height, {graphs, {}, {}}, job.settings,
+                             TPictureTarget{}, problem);
 }
 
 // The command's own messages are its only output; Qt's notes about the environment are not.

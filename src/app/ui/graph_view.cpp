@@ -17,6 +17,7 @@
 #include "focus_paint_box.h"
 #include "graph_toolbar.h"
 #include "kx_draw.h"
+#include "picture_output.h"
 #include "render_graph.h"
 
 namespace {
@@ -86,14 +87,16 @@ void TGraphView::RedrawGraph() {
     picture_.fill(ToQColor(settings_.BackgroundColor));
     {
         TKxDraw surface(&picture_);
-        const std::vector<TGraphInfo*> graphs = work_.ShownGraphs();
-        const std::vector<IScatterPlotLayer*> plots = host_->ScatterPlotLayers();
-        PaintPicture({graphs, plots, layers_}, surface, w, h, work_.PictureSettings(),
-                     TPictureTarget{});
+        const TPictureParts parts = PictureParts();
+        PaintPicture(parts.Content(), surface, w, h, work_.PictureSettings(), TPictureTarget{});
     }
     gate_.Drawn();
     statusChanged_ = true;
     box_->update();
+}
+
+TPictureParts TGraphView::PictureParts() const {
+    return {work_.ShownGraphs(), host_->ScatterPlotLayers(), layers_};
 }
 
 void TGraphView::ResumeRedraw() {

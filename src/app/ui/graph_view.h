@@ -22,6 +22,7 @@ class QPainter;
 class QScrollBar;
 class IPictureLayer;
 class IScatterPlotLayer;
+struct TPictureParts;
 class TFocusPaintBox;
 class TGraphToolbar;
 
@@ -48,6 +49,8 @@ class TGraphView : public QObject {
     void SetBounds(const TViewBounds& b);
     // Layers painted over the graphs, in order; the caller keeps them alive.
     void AddPictureLayer(IPictureLayer* layer) { layers_.push_back(layer); }
+    // What the picture shows: the shown graphs, the host's scatter plots, the layers.
+    TPictureParts PictureParts() const;
 
     void RedrawGraph();
     void SuspendRedraw() { gate_.Suspend(); }

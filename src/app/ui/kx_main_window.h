@@ -62,6 +62,7 @@ class TKxMainWindow : public QMainWindow,
     void ResetScrollOrigin() override { view_->ResetScrollOrigin(); }
     TGraphMapping Mapping() const override { return view_->Mapping(); }
     void AddPictureLayer(IPictureLayer* layer) override { view_->AddPictureLayer(layer); }
+    TPictureParts PictureParts() override;
     void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
     void RemoveScatterPlotsOf(const std::string& listName) override;
     void SetDocumentName(const QString& fileName) override;
