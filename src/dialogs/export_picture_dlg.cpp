@@ -15,8 +15,7 @@
 
 namespace {
 
-const char* const kFilters[] = {"PNG Image (*.png)", "SVG Drawing (*.svg)",
-                                "PDF Document (*.pdf)"};
+const char* const kFilters[] = {"PNG Image (*.png)", "SVG Drawing (*.svg)", "PDF Document (*.pdf)"};
 
 bool HasPictureEnding(const QString& name) {
     for (const char* ending : {".png", ".svg", ".pdf"}) {
@@ -102,8 +101,7 @@ void TExportPictureDlg::SizeChanged(bool widthChanged) {
         const qint64 h = (qint64(WidthEdit->value()) * viewHeight_ + viewWidth_ / 2) / viewWidth_;
         HeightEdit->setValue(static_cast<int>(std::clamp<qint64>(h, 1, kMaxSide)));
     } else {
-        const qint64 w =
-            (qint64(HeightEdit->value()) * viewWidth_ + viewHeight_ / 2) / viewHeight_;
+        const qint64 w = (qint64(HeightEdit->value()) * viewWidth_ + viewHeight_ / 2) / viewHeight_;
         WidthEdit->setValue(static_cast<int>(std::clamp<qint64>(w, 1, kMaxSide)));
     }
     following_ = false;
@@ -129,9 +127,10 @@ void TExportPictureDlg::BrowseBtnClick() {
         }
         dialog.selectNameFilter(filters[chosen]);
         dialog.setDefaultSuffix(QStringList{"png", "svg", "pdf"}[chosen]);
-        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
-            dialog.setDefaultSuffix(QStringList{"png", "svg", "pdf"}[filters.indexOf(f)]);
-        });
+        connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                [&dialog, filters](const QString& f) {
+                    dialog.setDefaultSuffix(QStringList{"png", "svg", "pdf"}[filters.indexOf(f)]);
+                });
         if (!current.isEmpty()) dialog.selectFile(current);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             name = dialog.selectedFiles().constFirst();

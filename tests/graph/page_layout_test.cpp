@@ -31,9 +31,9 @@ TEST(PageLayout, FillsOneSideKeepsProportionsAndCentres) {
     };
     for (const auto& c : cases) {
         const TPixelRect r = FitPictureToPage(c.viewW, c.viewH, c.pageW, c.pageH);
-        EXPECT_EQ(r, c.expected) << c.viewW << "x" << c.viewH << " on " << c.pageW << "x"
-                                 << c.pageH << ": got " << r.Left << "," << r.Top << " "
-                                 << r.Width << "x" << r.Height;
+        EXPECT_EQ(r, c.expected) << c.viewW << "x" << c.viewH << " on " << c.pageW << "x" << c.pageH
+                                 << ": got " << r.Left << "," << r.Top << " " << r.Width << "x"
+                                 << r.Height;
     }
 }
 

@@ -32,10 +32,10 @@ std::unique_ptr<TGraphInfo> Graph(const std::string& text, TColor color) {
 }
 
 struct PrintedPage {
-    QImage page;          // the whole sheet at 600 dpi
-    QPoint origin;        // the printable area's corner on the sheet
-    QSize area;           // the printable area's size
-    TPixelRect place;     // the picture's place, from that corner
+    QImage page;                                       // the whole sheet at 600 dpi
+    QPoint origin;                                     // the printable area's corner on the sheet
+    QSize area;                                        // the printable area's size
+    TPixelRect place;                                  // the picture's place, from that corner
     TGraphMapping map{DefaultWindowSettings(), 1, 1};  // the picture's mapping
 
     TColor At(int x, int y) const { return ::At(page, origin.x() + x, origin.y() + y); }

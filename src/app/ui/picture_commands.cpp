@@ -43,8 +43,7 @@ TPictureCommands::TPictureCommands(ICommandHost& host, const TMainMenu& menu, QO
     connect(menu.PrintGraph1, &QAction::triggered, this, &TPictureCommands::Print1Click);
     connect(menu.PrintPreview1, &QAction::triggered, this, &TPictureCommands::PrintPreview1Click);
     connect(menu.CopyGraph1, &QAction::triggered, this, &TPictureCommands::CopyGraph1Click);
-    connect(menu.ExportPicture1, &QAction::triggered, this,
-            &TPictureCommands::ExportPicture1Click);
+    connect(menu.ExportPicture1, &QAction::triggered, this, &TPictureCommands::ExportPicture1Click);
 }
 
 TPictureCommands::~TPictureCommands() = default;
@@ -72,9 +71,9 @@ TPixelRect TPictureCommands::PrintPage(QPrinter& printer) {
     const TPictureParts parts = host_.PictureParts();
     const TPictureTarget target =
         OutputTarget(printer.colorMode() == QPrinter::GrayScale, /*drawingObjects=*/true);
-    const TPixelRect place = PaintPictureOnPage(painter, page.width(), page.height(), view.W,
-                                                view.H, parts, host_.Work().PictureSettings(),
-                                                target);
+    const TPixelRect place =
+        PaintPictureOnPage(painter, page.width(), page.height(), view.W, view.H, parts,
+                           host_.Work().PictureSettings(), target);
     painter.end();
     if (parts.MemoryFailed()) ShowPrintMemoryError();
     return place;
@@ -115,10 +114,9 @@ void TPictureCommands::CopyGraph1Click() {
     const TGraphMapping view = host_.Mapping();
     const TPictureParts parts = host_.PictureParts();
     TClipboardPicture picture;
-    if (!PaintClipboardPicture(std::max(view.W, 1), std::max(view.H, 1), parts,
-                               host_.Work().PictureSettings(),
-                               OutputTarget(/*monochrome=*/false, /*drawingObjects=*/true),
-                               picture)) {
+    if (!PaintClipboardPicture(
+            std::max(view.W, 1), std::max(view.H, 1), parts, host_.Work().PictureSettings(),
+            OutputTarget(/*monochrome=*/false, /*drawingObjects=*/true), picture)) {
         host_.ShowError(QStringLiteral("There is not enough memory to copy the graph."));
         return;
     }
@@ -147,10 +145,10 @@ void TPictureCommands::ExportPicture1Click() {
     const TPictureParts parts = host_.PictureParts();
     std::string problem;
     BeginBusy();
-    const bool written = WriteGraphPicture(
-        choice->FileName.toLocal8Bit().toStdString(), choice->Width, choice->Height,
-        parts.Content(), host_.Work().PictureSettings(),
-        OutputTarget(/*monochrome=*/false, choice->DrawingObjects), problem);
+    const bool written =
+        WriteGraphPicture(choice->FileName.toLocal8Bit().toStdString(), choice->Width,
+                          choice->Height, parts.Content(), host_.Work().PictureSettings(),
+                          OutputTarget(/*monochrome=*/false, choice->DrawingObjects), problem);
     EndBusy();
     if (!written) {
         host_.ShowError(QStringLiteral("The picture could not be written: %1.")
