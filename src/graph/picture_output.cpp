@@ -15,13 +15,6 @@ constexpr int kScreenDotsPerMeter = 3780;
 
 }  // namespace
 
-bool TPictureParts::MemoryFailed() const {
-    for (const IScatterPlotLayer* plot : ScatterPlots) {
-        if (plot && plot->MemoryFailed()) return true;
-    }
-    return false;
-}
-
 TPictureTarget OutputTarget(bool monochrome, bool drawingObjects) {
     TPictureTarget target;
     target.Monochrome = monochrome;

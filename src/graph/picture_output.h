@@ -21,8 +21,6 @@ struct TPictureParts {
     std::vector<IPictureLayer*> Layers;
 
     TPictureContent Content() const { return {Graphs, ScatterPlots, Layers}; }
-    // Some scatter plot left symbols out for lack of memory while it was last painted.
-    bool MemoryFailed() const;
 };
 
 // The target of a picture that leaves the program: the background is painted unless the

@@ -14,7 +14,4 @@ class IScatterPlotLayer {
     // Pen width is DeviceScale, as PaintPicture left it.
     virtual void Draw(TKxDraw& surface, const TGraphMapping& mapping,
                       const TWindowSettings& settings, bool monochrome) = 0;
-    // Symbols were left out for lack of memory during the last Draw (the picture's owner
-    // reports it once the picture is done).
-    virtual bool MemoryFailed() const { return false; }
 };

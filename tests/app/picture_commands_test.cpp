@@ -61,8 +61,6 @@ class PictureCommands : public ::testing::Test {
         ASSERT_TRUE(func && box && commands);
         SetMessageHook([this](const QString&, const QString& text) {
             messages << text;
-            // What the printer had written when the message came.
-            printedWhenShown = QFile::exists(pdf);
             return QMessageBox::Ok;
         });
         pdf = dir.filePath("printed.pdf");
@@ -108,7 +106,6 @@ class PictureCommands : public ::testing::Test {
     TFocusPaintBox* box = nullptr;
     TPictureCommands* commands = nullptr;
     QStringList messages;
-    bool printedWhenShown = false;
 };
 
 TEST_F(PictureCommands, MenuItemsAreThere) {
@@ -167,7 +164,7 @@ TEST_F(PictureCommands, TallViewPrintsPortraitAndCancelPrintsNothing) {
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// A host of its own, whose picture holds a scatter plot that runs out of memory.
+// A host of its own, whose picture holds a stand-in scatter plot layer.
 class TPlotHost : public ICommandHost {
   public:
     TWork& Work() override { return work; }
@@ -189,7 +186,7 @@ class TPlotHost : public ICommandHost {
     TStandInPlot plot{1, 1, kColorBlue};
 };
 
-TEST_F(PictureCommands, MemoryMessageComesAfterThePage) {
+TEST_F(PictureCommands, EveryOutputPaintsTheHostsScatterPlots) {
     TPlotHost host;
     QMenuBar bar;
     const TMainMenu menu = BuildMainMenu(&bar, &host.parent);
@@ -199,16 +196,15 @@ TEST_F(PictureCommands, MemoryMessageComesAfterThePage) {
         printer.setOutputFileName(pdf);
         return true;
     };
+    own.ChooseExport = [&](int w, int h) {
+        return std::optional<TExportChoice>({dir.filePath("plot.svg"), w, h, false});
+    };
     menu.PrintGraph1->trigger();
-    EXPECT_EQ(host.plot.Draws, 1);
-    EXPECT_TRUE(messages.isEmpty()) << "enough memory: no message";
-
-    host.plot.OutOfMemory = true;
-    QFile::remove(pdf);
-    menu.PrintGraph1->trigger();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("There was not enough memory to print."));
-    EXPECT_TRUE(printedWhenShown) << "the page was finished before the message";
+    menu.CopyGraph1->trigger();
+    menu.ExportPicture1->trigger();
+    EXPECT_EQ(host.plot.Draws, 3);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
 }
 
 TEST_F(PictureCommands, PrintDialogHasHelpForPrinting) {

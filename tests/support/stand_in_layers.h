@@ -23,11 +23,9 @@ class TStandInPlot : public IScatterPlotLayer {
         s.Rectangle(x - 3 * k, y - 3 * k, x + 3 * k, y + 3 * k);
         ++Draws;
     }
-    bool MemoryFailed() const override { return OutOfMemory; }
 
     Real X, Y;
     TColor Color;
-    bool OutOfMemory = false;
     int Draws = 0;
 };
 

@@ -22,10 +22,6 @@
 
 namespace {
 
-const char kPrintMemoryErrorMessage[] =
-    "There was not enough memory to print. Quit any other applications you are running and try "
-    "again. If there is still not enough memory, try lowering the print quality.";
-
 // The system's print dialog gets the program's Help for printing in its button box.
 void AddHelpButton(QPrintDialog& dialog) {
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
@@ -75,7 +71,7 @@ TPixelRect TPictureCommands::PrintPage(QPrinter& printer) {
         PaintPictureOnPage(painter, page.width(), page.height(), view.W, view.H, parts,
                            host_.Work().PictureSettings(), target);
     painter.end();
-    if (parts.MemoryFailed()) ShowPrintMemoryError();
+    // A scatter plot that ran out of memory is reported by its layer once this is over.
     return place;
 }
 
@@ -125,7 +121,6 @@ void TPictureCommands::CopyGraph1Click() {
     data->setData(QStringLiteral("image/png"), picture.Png);
     data->setData(QStringLiteral("image/svg+xml"), picture.Svg);
     QGuiApplication::clipboard()->setMimeData(data);
-    if (parts.MemoryFailed()) ShowPrintMemoryError();
 }
 
 void TPictureCommands::ExportPicture1Click() {
@@ -153,11 +148,5 @@ void TPictureCommands::ExportPicture1Click() {
     if (!written) {
         host_.ShowError(QStringLiteral("The picture could not be written: %1.")
                             .arg(QString::fromLocal8Bit(problem.c_str())));
-        return;
     }
-    if (parts.MemoryFailed()) ShowPrintMemoryError();
-}
-
-void TPictureCommands::ShowPrintMemoryError() {
-    host_.ShowError(QString::fromLatin1(kPrintMemoryErrorMessage));
 }

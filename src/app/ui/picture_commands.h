@@ -44,7 +44,6 @@ class TPictureCommands : public QObject {
   private:
     // Landscape when the view is wider than tall.
     void PreparePrinter();
-    void ShowPrintMemoryError();
 
     ICommandHost& host_;
     const TMainMenu& menu_;
