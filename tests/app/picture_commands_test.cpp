@@ -25,6 +25,7 @@
 #include <QTimer>
 
 #include "cli_runner.h"
+#include "data_list.h"
 #include "expression_evaluator.h"
 #include "file_commands.h"
 #include "focus_paint_box.h"
@@ -35,6 +36,7 @@
 #include "messages.h"
 #include "pdf_raster.h"
 #include "picture_output.h"
+#include "scatter_plot.h"
 #include "picture_commands.h"
 #include "stand_in_layers.h"
 
@@ -50,6 +52,7 @@ class PictureCommands : public ::testing::Test {
   protected:
     void SetUp() override {
         ApplyExprSettings(ExprSettings{});
+        DeleteAllDataLists();
         window = std::make_unique<TKxMainWindow>(QStringList{});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -68,6 +71,7 @@ class PictureCommands : public ::testing::Test {
     void TearDown() override {
         SetMessageHook(nullptr);
         window.reset();
+        DeleteAllDataLists();
     }
 
     void Enter(const QString& text) {
@@ -76,6 +80,23 @@ class PictureCommands : public ::testing::Test {
         QTest::keyClick(func, Qt::Key_Return);
     }
     TGraphMapping View() const { return window->View()->Mapping(); }
+    // A scatter plot of three points at (x, y), so that its square is 6k pixels wide, filled
+    // in fill.
+    void AddScatterPlot(Real x, Real y, TColor fill) {
+        TDataList* xs = NewDataList("PX" + std::to_string(DataListCount()));
+        TDataList* ys = NewDataList("PY" + std::to_string(DataListCount()));
+        for (int i = 0; i < 3; ++i) {
+            xs->Add(x);
+            ys->Add(y);
+        }
+        auto p = std::make_unique<TScatterPlot>();
+        p->XList = xs;
+        p->YList = ys;
+        p->FillColor = fill;
+        p->UpdateIndexes();
+        window->Work().ScatterPlots.push_back({"plot", std::move(p)});
+        window->Work().Changed(wcPicture | wcMenus);
+    }
 
     // Prints through the stand-in print dialog onto a 600 dpi PDF; what it saw of the printer.
     struct Printed {
@@ -120,6 +141,7 @@ TEST_F(PictureCommands, MenuItemsAreThere) {
 
 TEST_F(PictureCommands, PrintsInLandscapeWithTheCurveWhereThePageMapsIt) {
     Enter("x/2");
+    AddScatterPlot(-5, 5, kColorBlue);
     ASSERT_GT(View().W, View().H);
     Printed p = Print(QPrinter::Color);
     EXPECT_EQ(p.orientation, QPageLayout::Landscape);
@@ -143,11 +165,15 @@ TEST_F(PictureCommands, PrintsInLandscapeWithTheCurveWhereThePageMapsIt) {
         return false;
     };
     for (Real x : {-8.0L, -1.5L, 6.25L}) EXPECT_TRUE(near(x, x / 2, kColorRed)) << double(x);
+    EXPECT_TRUE(near(-5, 5, kColorBlue)) << "the scatter plot's square";
 
-    // Grayscale chosen in the dialog: the curve is printed black.
+    // Grayscale chosen in the dialog: the curve is printed black, the scatter plot is drawn in
+    // its colours (the grayscale printer makes them grey).
     p = Print(QPrinter::GrayScale);
     EXPECT_TRUE(near(6.25L, 3.125L, kColorBlack));
     EXPECT_FALSE(near(6.25L, 3.125L, kColorRed));
+    EXPECT_FALSE(near(-5, 5, kColorBlack));
+    EXPECT_FALSE(near(-5, 5, kColorWhite));
 }
 
 TEST_F(PictureCommands, TallViewPrintsPortraitAndCancelPrintsNothing) {
@@ -243,6 +269,7 @@ TEST_F(PictureCommands, CopyGraphPutsPngAndSvgOfTheViewWithItsObjects) {
     TStandInObjects objects;
     window->AddPictureLayer(&objects);
     Enter("x/2");
+    AddScatterPlot(-4, -4, kColorBlue);
     QGuiApplication::clipboard()->setText("before");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -258,6 +285,7 @@ TEST_F(PictureCommands, CopyGraphPutsPngAndSvgOfTheViewWithItsObjects) {
     // The objects are in it: the stand-in line's green.
     const TGraphMapping map = View();
     EXPECT_EQ(At(png, map.WorldToPixelX(5), map.WorldToPixelY(-6)), kColorGreen);
+    EXPECT_EQ(At(png, map.WorldToPixelX(-4), map.WorldToPixelY(-4)), kColorBlue);
 
     QSvgRenderer svg(data->data("image/svg+xml"));
     ASSERT_TRUE(svg.isValid());
@@ -297,6 +325,7 @@ TEST_F(PictureCommands, CtrlCInTextFieldsKeepsCopyingText) {
 TEST_F(PictureCommands, ExportEqualsTheCliRenderOfTheSavedFileByteForByte) {
     Enter("x/2");
     Enter("sin x");
+    AddScatterPlot(3, -4, kColorPurple);
     const QString saved = dir.filePath("work.qvs");
     window->FileCommands()->ChooseFile = [&](bool) { return saved; };
     window->Menu().SaveAs1->trigger();
@@ -323,6 +352,10 @@ TEST_F(PictureCommands, ExportEqualsTheCliRenderOfTheSavedFileByteForByte) {
         const std::string a = Slurp(exported), b = Slurp(cli);
         EXPECT_FALSE(a.empty()) << c.name;
         EXPECT_TRUE(a == b) << c.name << ": the exported PNG differs from the CLI's";
+        const QImage picture(exported);
+        const TGraphMapping map(window->Work().PictureSettings(), c.width, c.height);
+        EXPECT_EQ(At(picture, map.WorldToPixelX(3), map.WorldToPixelY(-4)), kColorPurple)
+            << c.name << ": the scatter plot is in both";
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
 }
