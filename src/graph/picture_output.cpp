@@ -8,13 +8,6 @@
 #include "kx_draw.h"
 #include "picture_file.h"
 
-namespace {
-
-// 96 dots per inch, as on the screen, so that pen widths stay one pixel.
-constexpr int kScreenDotsPerMeter = 3780;
-
-}  // namespace
-
 TPictureTarget OutputTarget(bool monochrome, bool drawingObjects) {
     TPictureTarget target;
     target.Monochrome = monochrome;
@@ -44,21 +37,15 @@ bool PaintClipboardPicture(int32_t width, int32_t height, const TPictureParts& p
                            const TWindowSettings& settings, const TPictureTarget& target,
                            TClipboardPicture& out) {
     out = {};
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = NewScreenImage(width, height);
     if (image.isNull()) return false;
-    image.setDotsPerMeterX(kScreenDotsPerMeter);
-    image.setDotsPerMeterY(kScreenDotsPerMeter);
     image.fill(QColor(ColorRed(settings.BackgroundColor), ColorGreen(settings.BackgroundColor),
                       ColorBlue(settings.BackgroundColor)));
     QBuffer svgBytes(&out.Svg);
     svgBytes.open(QIODevice::WriteOnly);
     {
         QSvgGenerator svg;
-        svg.setOutputDevice(&svgBytes);
-        svg.setSize(QSize(width, height));
-        svg.setViewBox(QRect(0, 0, width, height));
-        svg.setResolution(96);
-        svg.setTitle(QStringLiteral("Quorvane graph"));
+        SetUpSvg(svg, &svgBytes, width, height);
         // One surface, two devices: the drawing receives every call the image does.
         TKxDraw surface(&image, &svg);
         PaintPicture(parts.Content(), surface, width, height, settings, target);
