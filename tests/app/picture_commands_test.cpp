@@ -206,6 +206,9 @@ class TPlotHost : public ICommandHost {
     void GraphEquation(const std::string&) override {}
     void RemoveScatterPlotsOf(const std::string&) override {}
     void SetDocumentName(const QString&) override {}
+    void ShowStatus(const QString&) override {}
+    void ShowCoordinates(const QString&) override {}
+    int SelectedGraphLine() const override { return 0; }
 
     QWidget parent;
     TWork work;

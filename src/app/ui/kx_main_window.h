@@ -23,6 +23,7 @@ class TGraphListBox;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
+class TAnalysisCommands;
 class TDataCommands;
 class TDrawingCommands;
 class TPictureCommands;
@@ -70,6 +71,7 @@ class TKxMainWindow : public QMainWindow,
     void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
     void RemoveScatterPlotsOf(const std::string& listName) override;
     void SetDocumentName(const QString& fileName) override;
+    int SelectedGraphLine() const override { return entry_->LoadedIndex(); }
 
     // Services for other windows.
     ExprSettings GetExpressionSettings() const;
@@ -89,6 +91,7 @@ class TKxMainWindow : public QMainWindow,
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
     TScatterPlotCommands* ScatterPlotCommands() const { return scatterPlotCommands_; }
+    TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
     TPictureCommands* PictureCommands() const { return pictureCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
@@ -106,6 +109,8 @@ class TKxMainWindow : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Menu items' hints go to the status line.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -145,6 +150,7 @@ class TKxMainWindow : public QMainWindow,
     TScatterPlotCommands* scatterPlotCommands_ = nullptr;
     TDrawingCommands* drawingCommands_ = nullptr;
     TPictureCommands* pictureCommands_ = nullptr;
+    TAnalysisCommands* analysisCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;
