@@ -188,6 +188,17 @@ TEST_F(PictureCommands, TallViewPrintsPortraitAndCancelPrintsNothing) {
     };
     window->Menu().PrintGraph1->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A printer that cannot start (here a file in a folder that does not exist) is reported.
+    commands->ChoosePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("missing/printed.pdf"));
+        return true;
+    };
+    window->Menu().PrintGraph1->trigger();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The graph could not be printed"));
 }
 
 // A host of its own, whose picture holds a stand-in scatter plot layer.
