@@ -293,7 +293,8 @@ TEST_F(PictureCommands, CopyGraphPutsPngAndSvgOfTheViewWithItsObjects) {
     ASSERT_TRUE(data->hasFormat("image/svg+xml"));
     QImage png;
     ASSERT_TRUE(png.loadFromData(data->data("image/png"), "PNG"));
-    const QImage& view = window->View()->GraphPicture();
+    // What the graph view shows: its picture with whatever is painted over it.
+    const QImage view = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(png.size(), view.size());
     EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == view) << "the view's very pixels";
     // The objects are in it: the stand-in line's green.
