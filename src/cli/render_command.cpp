@@ -59,6 +59,7 @@ const char kUsage[] =
     "                          the row numbers; default a square, line black, fill red\n"
     "  --fit-scatter           fit the window to the scatter plots' points after every\n"
     "                          other setting (not on polar pictures)\n"
+    "  --smooth                antialiased curves, axes and text\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
     "status is 1; so is a scatter plot naming no list (\"scatter N: no data list\n"
@@ -86,9 +87,11 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
     for (const auto& p : job.plots) plots.push_back(p.get());
     TScatterPlotsLayer plotLayer(plots);
     IScatterPlotLayer* const layers[] = {&plotLayer};
+    TPictureTarget target;
+    target.Smooth = job.smooth;
     // Export Picture writes through the same routine, so both give the same file.
     const bool written = WriteGraphPicture(path, job.width, job.height, {graphs, layers, {}},
-                                           job.settings, TPictureTarget{}, problem);
+                                           job.settings, target, problem);
     if (written && plotLayer.MemoryFailed()) {
         // The picture is written without the symbols that did not fit; say so once.
         problem = kPrintMemoryErrorText;
@@ -147,6 +150,7 @@ int RunRenderCommand(int argc, char** argv) {
         job.settings = file.Window;
         job.expr = file.Expr;
     }
+    job.smooth = options.smooth;
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);

@@ -8,8 +8,9 @@
 #include "kx_draw.h"
 #include "picture_file.h"
 
-TPictureTarget OutputTarget(bool monochrome, bool drawingObjects) {
+TPictureTarget OutputTarget(bool monochrome, bool drawingObjects, bool smooth) {
     TPictureTarget target;
+    target.Smooth = smooth;
     target.Monochrome = monochrome;
     target.PaintBackground = !monochrome;
     target.DrawingObjects = drawingObjects;

@@ -24,8 +24,9 @@ struct TPictureParts {
 };
 
 // The target of a picture that leaves the program: the background is painted unless the
-// picture is monochrome; drawing objects only when they are asked for.
-TPictureTarget OutputTarget(bool monochrome, bool drawingObjects);
+// picture is monochrome; drawing objects only when they are asked for; antialiased when the
+// user draws smooth curves.
+TPictureTarget OutputTarget(bool monochrome, bool drawingObjects, bool smooth);
 
 // Paints the picture of a viewWidth x viewHeight view on a page whose printable area of
 // pageWidth x pageHeight device pixels starts at the painter's origin: placed by

@@ -80,7 +80,7 @@ class PrintedPageTest : public ::testing::Test {
             r.origin = area.topLeft();
             r.area = area.size();
             r.place = PaintPictureOnPage(painter, area.width(), area.height(), kViewW, kViewH,
-                                         parts, settings, OutputTarget(monochrome, true));
+                                         parts, settings, OutputTarget(monochrome, true, false));
         }
         r.page = RasterizePdfPage(file, kDpi);
         r.map = TGraphMapping(settings, r.place.Width, r.place.Height);

@@ -65,8 +65,8 @@ TPixelRect TPictureCommands::PrintPage(QPrinter& printer) {
     if (!painter.begin(&printer)) return {};
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const TPictureParts parts = host_.PictureParts();
-    const TPictureTarget target =
-        OutputTarget(printer.colorMode() == QPrinter::GrayScale, /*drawingObjects=*/true);
+    const TPictureTarget target = OutputTarget(printer.colorMode() == QPrinter::GrayScale,
+                                               /*drawingObjects=*/true, host_.SmoothCurves());
     const TPixelRect place =
         PaintPictureOnPage(painter, page.width(), page.height(), view.W, view.H, parts,
                            host_.Work().PictureSettings(), target);
@@ -112,7 +112,8 @@ void TPictureCommands::CopyGraph1Click() {
     TClipboardPicture picture;
     if (!PaintClipboardPicture(
             std::max(view.W, 1), std::max(view.H, 1), parts, host_.Work().PictureSettings(),
-            OutputTarget(/*monochrome=*/false, /*drawingObjects=*/true), picture)) {
+            OutputTarget(/*monochrome=*/false, /*drawingObjects=*/true, host_.SmoothCurves()),
+            picture)) {
         host_.ShowError(QStringLiteral("There is not enough memory to copy the graph."));
         return;
     }
@@ -140,10 +141,10 @@ void TPictureCommands::ExportPicture1Click() {
     const TPictureParts parts = host_.PictureParts();
     std::string problem;
     BeginBusy();
-    const bool written =
-        WriteGraphPicture(choice->FileName.toLocal8Bit().toStdString(), choice->Width,
-                          choice->Height, parts.Content(), host_.Work().PictureSettings(),
-                          OutputTarget(/*monochrome=*/false, choice->DrawingObjects), problem);
+    const bool written = WriteGraphPicture(
+        choice->FileName.toLocal8Bit().toStdString(), choice->Width, choice->Height,
+        parts.Content(), host_.Work().PictureSettings(),
+        OutputTarget(/*monochrome=*/false, choice->DrawingObjects, host_.SmoothCurves()), problem);
     EndBusy();
     if (!written) {
         host_.ShowError(QStringLiteral("The picture could not be written: %1.")
