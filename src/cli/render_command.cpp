@@ -23,6 +23,7 @@
 #include "status_file.h"
 #include "status_graphs.h"
 #include "window_settings.h"
+#include "render_drawing.h"
 #include "render_job.h"
 
 namespace {
@@ -30,8 +31,9 @@ namespace {
 const char kUsage[] =
     "usage: quorvane-cli render [options] [FILE] -o OUT\n"
     "  FILE                    a status file (.qvs): its shown graph type is drawn with its\n"
-    "                          window settings, graphs and data lists; the options below\n"
-    "                          override its settings, and --graph replaces its graphs\n"
+    "                          window settings, graphs, data lists, text boxes and lines;\n"
+    "                          the options below override its settings, and --graph\n"
+    "                          replaces its graphs\n"
     "  -o OUT                  picture to write: .png, .svg or .pdf\n"
     "  --size WxH              picture size in pixels (default 557x279)\n"
     "  --type cartesian|parametric|polar   graph type (default cartesian)\n"
@@ -48,6 +50,13 @@ const char kUsage[] =
     "  --dots                  draw graphs as unconnected points\n"
     "  --degrees               angles in degrees\n"
     "  --background RRGGBB     background colour\n"
+    "  --text X,Y,TEXT         a text box with its top-left corner at the world point (X, Y),\n"
+    "                          in the default font and colours; \\n in TEXT starts a new line\n"
+    "  --line X1,Y1,X2,Y2[,arrows=0|1|2][,thick][,color=RRGGBB]\n"
+    "                          a line between two world points; arrows=1 puts a head at\n"
+    "                          (X1, Y1), arrows=2 at both ends\n"
+    "                          --text and --line may be repeated; they are drawn in order\n"
+    "                          over everything else, after the file's own text boxes and lines\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
     "status is 1; bad options or settings write nothing and exit with 2. T ranges\n"
@@ -74,6 +83,7 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
             RenderGraph(graphs, {}, surface, job.width, job.height, false, job.settings, true);
+            DrawRenderObjects(job.file, job.drawings, job.settings, surface, job.width, job.height);
         },
         problem);
 }
@@ -131,6 +141,9 @@ int RunRenderCommand(int argc, char** argv) {
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);
+    if (!BuildDrawingRecords(options.drawing, job.settings, job.expr, job.width, job.height,
+                             job.drawings, problem))
+        return Usage(problem);
     const ExprSettings before = CurrentExprSettings();
     ApplyExprSettings(job.expr);
     // The file's data lists are live before its graphs are parsed, so list graphs work.

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "expr_settings.h"
+#include "graph_color.h"
 #include "graph_info.h"
+#include "render_drawing.h"
 #include "status_model.h"
 #include "window_settings.h"
 
@@ -20,6 +22,7 @@ struct RenderOptions {
     std::string file, output, size, type, window, scale, polarScale, t, theta, labelEvery,
         background;
     std::vector<std::string> graphs;
+    TDrawingOptions drawing;  // --text and --line in the order given
     bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
          degrees = false, help = false;
 };
@@ -30,8 +33,16 @@ struct RenderJob {
     ExprSettings expr;
     const TStatus* file = nullptr;  // the status file read, if one was named
     std::vector<std::unique_ptr<TGraphInfo>> graphs;
+    TDrawingRecords drawings;  // from --text and --line, drawn after the file's objects
     int32_t width = 557, height = 279;
 };
+
+// Pieces of option values. SplitTopLevel cuts at commas outside parentheses and brackets;
+// NumberValue reads one constant expression; ParseColor reads RRGGBB (or #RRGGBB).
+std::vector<std::string> SplitTopLevel(const std::string& text);
+bool NumberValue(const std::string& text, const ExprSettings& settings, Real& value,
+                 std::string& problem);
+bool ParseColor(std::string text, TColor& color);
 
 // Reads the arguments; false with the problem for wrong usage.
 bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "drawing_sections.h"
 #include "live_data_lists.h"
 
 bool CheckStatus(const TStatus& status, std::string& message) {
@@ -24,5 +25,6 @@ bool CheckStatus(const TStatus& status, std::string& message) {
             "the number of decimals " + std::to_string(status.Expr.Decimals) + " is outside -1..19";
         return false;
     }
+    if (!CheckDrawings(status.TextBoxes, status.Lines, message)) return false;
     return CheckListNamesReplaceable(status.Lists, message);
 }

@@ -11,6 +11,7 @@
 #include "graph_color.h"
 #include "graph_type.h"
 #include "real.h"
+#include "status_drawing.h"
 #include "window_settings.h"
 
 // One line of a graph list: its text with the stored fields of its TGraphInfo.
@@ -45,6 +46,10 @@ struct TStatus {
     // each in list order; empty after New (the main window adds its blank line itself).
     std::array<std::vector<TStatusGraph>, kGraphTypeCount> Graphs;
     std::vector<TStatusDataList> Lists;  // in collection order
+    // Drawing objects, each kind in stacking order (bottom first); their StackPosition fields
+    // interleave the two kinds.
+    std::vector<TStatusTextBox> TextBoxes;
+    std::vector<TStatusLine> Lines;
 };
 
 // The state New gives: every default, no graphs and no data lists.

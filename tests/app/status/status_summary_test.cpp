@@ -25,7 +25,7 @@ TEST(StatusSummary, JsonHoldsGraphsListsWindowAndAngleMode) {
         "\"polar\":[]},"
         "\"lists\":[{\"name\":\"L1\",\"items\":[1,0.5,-3,1E-5]},{\"name\":\"E\",\"items\":[]}],"
         "\"window\":{\"xmin\":-2.5,\"xmax\":10,\"ymin\":-10,\"ymax\":10,\"xscl\":1,"
-        "\"yscl\":1E20},\"degrees\":true}\n");
+        "\"yscl\":1E20},\"degrees\":true,\"text_boxes\":[],\"lines\":[]}\n");
 }
 
 TEST(StatusSummary, JsonStringsAreEscaped) {

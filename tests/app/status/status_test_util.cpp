@@ -63,6 +63,20 @@ TStatus SampleStatus() {
     s.Graphs[1] = {{"cos t", "sin t", 0x008000, 1, true}, {"t", "", 0, -7, false}};
     s.Graphs[2] = {{std::string(255, '1'), "", 0x00FFFF, 1, true}};
     s.Lists = {{"L1", {1, 2}}, {"_empty", {}}, {"Big", {1e4000L, -0.0L, 5e-4940L, 3.5L}}};
+    s.TextBoxes = {{1,
+                    "a\nb",
+                    {"Liberation Mono", 20, true, false, true},
+                    0x0000FF,
+                    0x00FF00,
+                    false,
+                    TStoredAlign::Center,
+                    false,
+                    kAllGraphTypes,
+                    -1.5L,
+                    2.25L,
+                    -3,
+                    4}};
+    s.Lines = {{0, 0x112233, 0x445566, 2, 1, false, kPolarGraph, 1, 2, 3, 4, 5, 6, 7, 8}};
     return s;
 }
 
