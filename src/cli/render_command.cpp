@@ -82,8 +82,11 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         path, job.width, job.height,
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
-            RenderGraph(graphs, {}, surface, job.width, job.height, false, job.settings, true);
-            DrawRenderObjects(job.file, job.drawings, job.settings, surface, job.width, job.height);
+            const TRenderObjects objects(job.file, job.drawings, job.settings, job.width,
+                                         job.height);
+            const std::vector<IPictureLayer*> layers = objects.Layers();
+            PaintPicture({graphs, {}, layers}, surface, job.width, job.height, job.settings,
+                         TPictureTarget{});
         },
         problem);
 }

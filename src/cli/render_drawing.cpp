@@ -5,9 +5,9 @@
 #include "render_job.h"
 
 #if QV_WITH_QT
+#include "drawing_layer.h"
 #include "drawing_objects.h"
 #include "drawing_status.h"
-#include "kx_draw.h"
 #endif
 
 namespace {
@@ -157,18 +157,26 @@ bool BuildDrawingRecords(const TDrawingOptions& options, const TWindowSettings& 
 
 #if QV_WITH_QT
 
-void DrawRenderObjects(const TStatus* file, const TDrawingRecords& extra, const TWindowSettings& s,
-                       TKxDraw& surface, int32_t W, int32_t H) {
+struct TRenderObjects::TParts {
+    TDrawingObjects File, Extra;
+    TDrawingLayer FileLayer{File}, ExtraLayer{Extra};
+};
+
+TRenderObjects::TRenderObjects(const TStatus* file, const TDrawingRecords& extra,
+                               const TWindowSettings& s, int32_t W, int32_t H)
+    : parts_(std::make_unique<TParts>()) {
     const TGraphMapping map(s, W, H);
-    const auto draw = [&](const std::vector<TStatusTextBox>& boxes,
-                          const std::vector<TStatusLine>& lines) {
-        TDrawingObjects objects;
-        RestoreDrawings(boxes, lines, objects);
-        for (const auto& o : objects.Stack()) o->ViewMapping = [map] { return map; };
-        objects.DrawScaledAll(surface, W, H, s.GraphType);
-    };
-    if (file) draw(file->TextBoxes, file->Lines);
-    draw(extra.Boxes, extra.Lines);
+    if (file) RestoreDrawings(*file, parts_->File);
+    RestoreDrawings(extra.Boxes, extra.Lines, parts_->Extra);
+    for (TDrawingObjects* set : {&parts_->File, &parts_->Extra}) {
+        for (const auto& o : set->Stack()) o->ViewMapping = [map] { return map; };
+    }
+}
+
+TRenderObjects::~TRenderObjects() = default;
+
+std::vector<IPictureLayer*> TRenderObjects::Layers() const {
+    return {&parts_->FileLayer, &parts_->ExtraLayer};
 }
 
 #endif

@@ -10,8 +10,6 @@
 #include "status_model.h"
 #include "window_settings.h"
 
-class TKxDraw;
-
 // The option values as typed, in command-line order.
 struct TDrawingOptions {
     struct TItem {
@@ -40,7 +38,22 @@ bool BuildDrawingRecords(const TDrawingOptions& options, const TWindowSettings& 
                          const ExprSettings& expr, int32_t W, int32_t H, TDrawingRecords& records,
                          std::string& problem);
 
-// The file's objects shown with the picture's graph type in stacking order, then the options'
-// objects in their order, each drawn with DrawScaled. Needs the application object.
-void DrawRenderObjects(const TStatus* file, const TDrawingRecords& extra,
-                       const TWindowSettings& settings, TKxDraw& surface, int32_t W, int32_t H);
+#if QV_WITH_QT
+#include <memory>
+
+#include "picture_layer.h"
+
+// The picture layers of the file's objects (those shown with the picture's graph type, in
+// stacking order) and then of the options' objects in their order. Needs the application.
+class TRenderObjects {
+  public:
+    TRenderObjects(const TStatus* file, const TDrawingRecords& extra,
+                   const TWindowSettings& settings, int32_t W, int32_t H);
+    ~TRenderObjects();
+    std::vector<IPictureLayer*> Layers() const;
+
+  private:
+    struct TParts;
+    std::unique_ptr<TParts> parts_;
+};
+#endif
