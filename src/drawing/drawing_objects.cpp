@@ -4,7 +4,7 @@
 #include <algorithm>
 
 TDrawingObjects::~TDrawingObjects() {
-    Clear();
+    stack_.clear();
 }
 
 TMovableLabel& TDrawingObjects::AddTextBox() {
@@ -31,6 +31,7 @@ void TDrawingObjects::Delete(const TMovableLabel* object) {
 
 void TDrawingObjects::Clear() {
     stack_.clear();
+    if (OnCleared) OnCleared();
 }
 
 bool TDrawingObjects::Contains(const TMovableLabel* object) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,9 @@ class TDrawingObjects {
     TMovableLabel& Adopt(std::unique_ptr<TMovableLabel> object);
     // Frees the object; nothing when it is not one of these.
     void Delete(const TMovableLabel* object);
+    // Frees every object, then calls OnCleared (not when the set itself goes).
     void Clear();
+    std::function<void()> OnCleared;
     bool Contains(const TMovableLabel* object) const;
 
     // After every redraw: each object places itself from its world position.

@@ -1,6 +1,7 @@
 #include "status_transfer.h"
 
 #include "data_list.h"
+#include "drawing_status.h"
 #include "live_data_lists.h"
 #include "status_graphs.h"
 
@@ -22,6 +23,7 @@ TStatus TakeStatus(const TWork& work) {
         }
     }
     // Scatter plots and drawing objects add their sections here, from their containers in TWork.
+    StoreDrawings(work.Drawings, status);
     status.Lists = TakeLiveDataLists();
     return status;
 }
@@ -38,6 +40,7 @@ void ApplyStatus(TWork& work, const TStatus& status) {
                                                         static_cast<TGraphType>(type), status.Expr);
     work.AssignGraphs(std::move(lines), status.Window.GraphType);
     work.ShowToolbar = status.ShowToolbar;
+    RestoreDrawings(status, work.Drawings);
 }
 
 void ResetWorkSettings(TWork& work) {

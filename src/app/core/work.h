@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "drawing_objects.h"
 #include "expr_settings.h"
 #include "graph_lines.h"
 #include "window_settings.h"
@@ -61,6 +62,8 @@ class TWork : public QObject {
 
     // Preferences that travel in status files.
     bool ShowToolbar = true;
+    // The text boxes and lines over the graph, of every graph type, in stacking order.
+    TDrawingObjects Drawings;
     // The language's angle mode and decimals.
     static ExprSettings Language() { return CurrentExprSettings(); }
     static void SetLanguage(const ExprSettings& settings) { ApplyExprSettings(settings); }

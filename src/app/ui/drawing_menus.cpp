@@ -43,7 +43,8 @@ TDrawingMenus::TDrawingMenus(QWidget* parent) {
     DrawingTextPopup->setObjectName("DrawingTextPopup");
     SetHelpContext(DrawingTextPopup, kTextPopupHelp);
     Font2 = Item(DrawingTextPopup, "Font2", QStringLiteral("&Font..."));
-    DrawingTextColorItem = Item(DrawingTextPopup, "DrawingTextColorItem", QStringLiteral("&Color..."));
+    DrawingTextColorItem =
+        Item(DrawingTextPopup, "DrawingTextColorItem", QStringLiteral("&Color..."));
     Alignment1 = Submenu(DrawingTextPopup, "Alignment1", QStringLiteral("Alignment"));
     Alignment1->menuAction()->setVisible(false);
     LeftAlign = Item(Alignment1, "LeftAlign", QStringLiteral("&Left"), true, true);
@@ -52,8 +53,8 @@ TDrawingMenus::TDrawingMenus(QWidget* parent) {
     Exclusive(Alignment1, {LeftAlign, CenterAlign, RightAlign});
     TransparentItem =
         Item(DrawingTextPopup, "TransparentItem", QStringLiteral("&Transparent"), true, true);
-    TextBackgroundColorItem = Item(DrawingTextPopup, "TextBackgroundColorItem",
-                                   QStringLiteral("&Background Color..."));
+    TextBackgroundColorItem =
+        Item(DrawingTextPopup, "TextBackgroundColorItem", QStringLiteral("&Background Color..."));
     AnchorToGraph =
         Item(DrawingTextPopup, "AnchorToGraph", QStringLiteral("&Anchor to Graph"), true, true);
     ShowInAllGraphTypes = Item(DrawingTextPopup, "ShowInAllGraphTypes",

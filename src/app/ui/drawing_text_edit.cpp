@@ -2,6 +2,7 @@
 #include "drawing_text_edit.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
@@ -36,6 +37,7 @@ std::string TDrawingTextEdit::BoxText() const {
 void TDrawingTextEdit::SetBoxText(const std::string& text) {
     setPlainText(QString::fromStdString(text));
     ApplyLineSpacing();
+    SetBoxAlignment(alignment_);
 }
 
 void TDrawingTextEdit::SetBoxFont(const TDrawingFont& font) {
@@ -67,6 +69,7 @@ void TDrawingTextEdit::SetBackground(TColor color) {
 }
 
 void TDrawingTextEdit::SetBoxAlignment(TTextAlign alignment) {
+    alignment_ = alignment;
     const Qt::Alignment a = alignment == TTextAlign::Right    ? Qt::AlignRight
                             : alignment == TTextAlign::Center ? Qt::AlignHCenter
                                                               : Qt::AlignLeft;
@@ -136,6 +139,14 @@ void TDrawingTextEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void TDrawingTextEdit::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    // Its own context menu or a switch to another application does not end the editing.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    if (isVisible()) emit Left();
 }
 
 void TDrawingTextEdit::insertFromMimeData(const QMimeData* source) {

@@ -19,7 +19,7 @@ class TDrawingTextEdit : public QTextEdit {
 
     explicit TDrawingTextEdit(QWidget* parent);
 
-    // UTF-8 with "\n" between lines.
+    // UTF-8 with "\n" between lines; setting it keeps the box's line spacing and alignment.
     std::string BoxText() const;
     void SetBoxText(const std::string& text);
     void SetBoxFont(const TDrawingFont& font);
@@ -34,8 +34,11 @@ class TDrawingTextEdit : public QTextEdit {
 
   signals:
     void FinishRequested();
+    // The focus went elsewhere in the program (not to a popup or another window).
+    void Left();
 
   protected:
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -47,4 +50,5 @@ class TDrawingTextEdit : public QTextEdit {
     TDrawingFont font_;
     TColor fontColor_ = kColorBlack;
     TColor background_ = kColorWhite;
+    TTextAlign alignment_ = TTextAlign::Left;
 };

@@ -233,6 +233,7 @@ void TFileCommands::ClearAll() {
     // Graphs first: their trees may refer to the data lists.
     work.ClearGraphs();
     DeleteAllDataLists();
+    work.Drawings.Clear();
     work.Changed(wcPicture);
 }
 

@@ -88,10 +88,13 @@ void TGraphView::RedrawGraph() {
         TKxDraw surface(&picture_);
         const std::vector<TGraphInfo*> graphs = work_.ShownGraphs();
         const std::vector<IScatterPlotLayer*> plots = host_->ScatterPlotLayers();
-        PaintPicture({graphs, plots, layers_}, surface, w, h, work_.PictureSettings(),
-                     TPictureTarget{});
+        // Drawing objects are painted live over this picture (OnPaintOverlay).
+        TPictureTarget target;
+        target.DrawingObjects = false;
+        PaintPicture({graphs, plots, layers_}, surface, w, h, work_.PictureSettings(), target);
     }
     gate_.Drawn();
+    if (OnPictureRedrawn) OnPictureRedrawn();
     statusChanged_ = true;
     box_->update();
 }
@@ -197,6 +200,7 @@ void TGraphView::GraphPaintBoxPaint(QPainter& painter) {
     if (picture_.isNull() || picture_.width() < area.width() || picture_.height() < area.height())
         painter.fillRect(area, ToQColor(settings_.BackgroundColor));
     if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    if (OnPaintOverlay) OnPaintOverlay(painter);
     if (zoomShown_) {
         // The rubber band inverts what lies under it, so it shows on every background.
         painter.save();

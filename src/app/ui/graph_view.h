@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <vector>
 
 #include "auto_window.h"
@@ -48,6 +49,10 @@ class TGraphView : public QObject {
     void SetBounds(const TViewBounds& b);
     // Layers painted over the graphs, in order; the caller keeps them alive.
     void AddPictureLayer(IPictureLayer* layer) { layers_.push_back(layer); }
+    // Painted over the picture at every repaint (drawing objects move over it without a new
+    // picture), and told of every new picture (they place themselves again).
+    std::function<void(QPainter&)> OnPaintOverlay;
+    std::function<void()> OnPictureRedrawn;
 
     void RedrawGraph();
     void SuspendRedraw() { gate_.Suspend(); }
