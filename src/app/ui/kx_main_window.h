@@ -84,6 +84,7 @@ class TKxMainWindow : public QMainWindow,
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
+    TDrawingCommands* DrawingCommands() const { return drawingCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
     TRecentFileList& RecentFiles();
