@@ -57,6 +57,8 @@ void StoreDrawings(const TDrawingObjects& objects, TStatus& status) {
     status.Lines.clear();
     uint32_t position = 0;
     for (const auto& o : objects.Stack()) {
+        // A box is empty only while it is being typed into; emptied, it is deleted.
+        if (!o->IsLine() && o->Text().empty()) continue;
         if (o->IsLine()) {
             status.Lines.push_back(StatusLineOf(static_cast<const TDrawingLine&>(*o)));
             status.Lines.back().StackPosition = position;

@@ -10,7 +10,8 @@
 
 TStatusTextBox StatusTextBoxOf(const TMovableLabel& box);
 TStatusLine StatusLineOf(const TDrawingLine& line);
-// Every object of the set in the status, with its place in the stack.
+// Every object of the set in the status, with its place in the stack; a box without text
+// (one just made and not typed into yet) is left out.
 void StoreDrawings(const TDrawingObjects& objects, TStatus& status);
 
 // A box or line with the stored fields, at its stored pixel place (the caller wires it and

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -353,6 +358,74 @@ TEST_F(Drawing, BoxesAndLinesAreSavedAndOpenedAsTheyWere) {
     TMovableLabel& back = *Objects().Stack().back();
     QTest::mouseClick(box, Qt::LeftButton, {}, Inside(back));
     EXPECT_TRUE(back.Selected());
+}
+
+TEST_F(Drawing, ADragMovesObjectsOverTheSamePicture) {
+    for (int i = 0; i < 10; ++i) {
+        window->findChild<QLineEdit*>("FuncEntryField")
+            ->setText(QStringLiteral("sin x + %1").arg(i));
+        QTest::keyClick(window->findChild<QLineEdit*>("FuncEntryField"), Qt::Key_Return);
+    }
+    TMovableLabel& b = NewBox({100, 60}, "over");
+    QTest::mouseClick(box, Qt::LeftButton, {}, Inside(b));
+    const qint64 picture = window->View()->GraphPicture().cacheKey();
+    QTest::mousePress(box, Qt::LeftButton, {}, Inside(b));
+    for (int step = 1; step <= 20; ++step) QTest::mouseMove(box, Inside(b) + QPoint(1, 1));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, Inside(b));
+    QApplication::processEvents();
+    EXPECT_EQ(window->View()->GraphPicture().cacheKey(), picture) << "no new picture for a drag";
+    EXPECT_EQ(b.Left(), 120);
+}
+
+TEST_F(Drawing, ObjectsHiddenByAnotherGraphTypeLeaveTheSelection) {
+    TMovableLabel& b = NewBox({100, 60}, "x");
+    QTest::mouseClick(box, Qt::LeftButton, {}, Inside(b));
+    ASSERT_TRUE(b.Selected());
+    window->Menu().Polar1->trigger();
+    EXPECT_FALSE(b.Selected());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(Objects().Count(), 1u);
+}
+
+TEST_F(Drawing, TheBackgroundColourOffersTheGraphsBackgroundFirst) {
+    TMovableLabel& b = NewBox({100, 60}, "x");
+    QTest::mouseClick(box, Qt::RightButton, {}, Inside(b));
+    Menus().DrawingTextPopup->close();
+    Menus().TransparentItem->trigger();
+    EXPECT_FALSE(b.Transparent());
+    ASSERT_TRUE(Menus().TextBackgroundColorItem->isEnabled());
+    TColor offered = 0x123456;
+    commands->ChooseColor = [&](TColor& c, const TColor* first) {
+        if (first) offered = *first;
+        c = kColorGreen;
+        return true;
+    };
+    Menus().TextBackgroundColorItem->trigger();
+    EXPECT_EQ(offered, kColorWhite);
+    EXPECT_EQ(b.Color(), kColorGreen);
+    EXPECT_EQ(commands->DefaultTextBackground(), kColorGreen);
+}
+
+TEST_F(Drawing, TheFontDialogHasAnApplyButton) {
+    TMovableLabel& b = NewBox({100, 60}, "x");
+    QTest::mouseClick(box, Qt::LeftButton, {}, Inside(b));
+    bool applied = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QFont f = dialog->currentFont();
+        f.setPixelSize(24);
+        dialog->setCurrentFont(f);
+        auto* apply = dialog->findChild<QPushButton*>("ApplyBtn");
+        ASSERT_NE(apply, nullptr);
+        apply->click();
+        applied = b.Font().PixelSize != 13;
+        dialog->reject();
+    });
+    Menus().Font2->trigger();
+    EXPECT_TRUE(applied);
+    EXPECT_NE(b.Font().PixelSize, 13) << "Cancel keeps what Apply did";
 }
 
 TEST_F(Drawing, EveryDragStepAndEditCountsAsAChange) {

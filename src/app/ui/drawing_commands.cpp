@@ -155,7 +155,12 @@ void TDrawingCommands::Changed() {
 void TDrawingCommands::PictureRedrawn() {
     WireAll();
     Objects().ShowGraphType(ShownType());
+    // Keys and menu commands act on the selection: a hidden object must not be part of it.
+    for (const auto& o : Objects().Stack()) {
+        if (!o->Visible() && o->Selected()) o->SetSelected(false);
+    }
     Objects().PlaceAll();
+    if (editing_ && !editing_->Visible()) box_->setFocus();  // its graph type went: done
     if (editing_ && editor_->isVisible()) editor_->PlaceOver(editing_->BoundsRect());
 }
 
@@ -227,7 +232,8 @@ bool TDrawingCommands::MousePress(QMouseEvent* event) {
     TMovableLabel* target = ArrowMode() ? Objects().PressTarget(p) : nullptr;
     if (editor_->isVisible()) {
         if (target) return true;  // presses on drawing objects are ignored while typing
-        return false;             // the view takes the focus, which ends the editing
+        box_->setFocus();         // elsewhere the view takes the focus, which ends the editing
+        target = ArrowMode() ? Objects().PressTarget(p) : nullptr;
     }
     if (target) {
         if (button == Qt::LeftButton && !target->Editing) {

@@ -5,12 +5,13 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "help_context.h"
 #include "main_menu.h"
 
 namespace {
 
-constexpr int kTextPopupHelp = 15;
-constexpr int kLinePopupHelp = 17;
+constexpr int kTextPopupHelp = hcTextBoxes;
+constexpr int kLinePopupHelp = hcDrawnLines;
 
 QAction* Item(QMenu* menu, const char* name, const QString& caption, bool checkable = false,
               bool checked = false) {
