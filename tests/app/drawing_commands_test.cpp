@@ -414,6 +414,7 @@ TEST_F(Drawing, TheFontDialogHasAnApplyButton) {
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->currentFont().family(), QStringLiteral("Liberation Sans"));
         QFont f = dialog->currentFont();
         f.setPixelSize(24);
         dialog->setCurrentFont(f);
@@ -421,6 +422,7 @@ TEST_F(Drawing, TheFontDialogHasAnApplyButton) {
         ASSERT_NE(apply, nullptr);
         apply->click();
         applied = b.Font().PixelSize != 13;
+        EXPECT_EQ(b.Font().Family, "Arial") << "the family was not changed";
         dialog->reject();
     });
     Menus().Font2->trigger();

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -135,7 +136,15 @@ bool TDrawingCommands::ArrowMode() const {
 // of the file commands sees every change of the objects themselves.
 void TDrawingCommands::Wire(TMovableLabel& o) {
     o.ViewMapping = [this] { return host_.Mapping(); };
-    o.OnRepaint = [this](TMovableLabel&) { box_->update(); };
+    // Only where the object was and is now is painted again: a drag copies a little of the
+    // picture per step, however large the view.
+    o.OnRepaint = [this, last = QRect()](TMovableLabel& object) mutable {
+        // Room for glyphs that reach past their advance (italics).
+        const int m = object.IsLine() ? 2 : 2 + object.Font().PixelSize / 3;
+        const QRect now = object.Visible() ? object.BoundsRect().adjusted(-m, -m, m, m) : QRect();
+        box_->update(last.united(now));
+        last = now;
+    };
     o.OnChanged = [this](TMovableLabel&) { Changed(); };
     o.OnSelectionChanged = [this](TMovableLabel&) { SelectionChanged(); };
     o.OnDrag = [this](TMovableLabel& dragged, int32_t dx, int32_t dy) { OnDrag(dragged, dx, dy); };
@@ -508,17 +517,28 @@ bool TDrawingCommands::DefaultChooseColor(TColor& color, const TColor* customFir
 
 bool TDrawingCommands::DefaultChooseFont(TDrawingFont& font,
                                          const std::function<void(const TDrawingFont&)>& apply) {
-    QFontDialog dialog(ToQFont(font), host_.DialogParent());
+    // The dialog lists the families the machine has: it shows the one the name resolves to,
+    // and the name stays as it was unless another family is chosen.
+    QFont initial = ToQFont(font);
+    const QString resolved = QFontInfo(initial).family();
+    initial.setFamily(resolved);
+    const std::string given = font.Family;
+    const auto chosen = [resolved, given](const QFont& q) {
+        TDrawingFont f = DrawingFontOf(q);
+        if (q.family() == resolved) f.Family = given;
+        return f;
+    };
+    QFontDialog dialog(initial, host_.DialogParent());
     dialog.setObjectName("FontDialog");
     dialog.setOption(QFontDialog::DontUseNativeDialog);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         QPushButton* applyButton = buttons->addButton(QDialogButtonBox::Apply);
         applyButton->setObjectName("ApplyBtn");
         connect(applyButton, &QPushButton::clicked, &dialog,
-                [&dialog, &apply] { apply(DrawingFontOf(dialog.currentFont())); });
+                [&dialog, &apply, &chosen] { apply(chosen(dialog.currentFont())); });
     }
     if (dialog.exec() != QDialog::Accepted) return false;
-    font = DrawingFontOf(dialog.selectedFont());
+    font = chosen(dialog.selectedFont());
     return true;
 }
 
