@@ -5,6 +5,7 @@
 
 #include "drawing_sections.h"
 #include "live_data_lists.h"
+#include "status_scatter_plots.h"
 
 bool CheckStatus(const TStatus& status, std::string& message) {
     const TWindowSettings& w = status.Window;
@@ -26,5 +27,6 @@ bool CheckStatus(const TStatus& status, std::string& message) {
         return false;
     }
     if (!CheckDrawings(status.TextBoxes, status.Lines, message)) return false;
-    return CheckListNamesReplaceable(status.Lists, message);
+    if (!CheckListNamesReplaceable(status.Lists, message)) return false;
+    return CheckScatterPlots(status, message);
 }

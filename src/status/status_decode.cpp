@@ -6,6 +6,7 @@
 #include "status_codec.h"
 #include "status_errors.h"
 #include "status_format.h"
+#include "status_scatter_plots.h"
 #include "stream_io.h"
 
 using namespace status_format;
@@ -133,6 +134,14 @@ void ReadSections(TByteReader& in, size_t fileSize, TStatus& s) {
                 } else {
                     s.Lines.push_back(ReadLineRecord(r));
                 }
+            }
+        } else if (h.Kind == kScatterPlots) {
+            for (uint32_t i = 0; i < h.Value; ++i) {
+                TByteReader r = ReadRecord(in);
+                TStatusScatterPlot plot;
+                plot.Name = ReadStreamText(r);
+                plot.Plot = ReadScatterPlotRecord(r);
+                s.ScatterPlots.push_back(std::move(plot));
             }
         } else {
             SkipSection(in, h);

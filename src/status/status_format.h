@@ -48,6 +48,11 @@
 //   L = 4 + 2 + 10 m | list (long: 0-based position of the list among all data-list records
 //   of the file) | m (word) | m reals, appended to that list in file order.
 //
+// kind 74, scatter plots in drawing order; records, each:
+//   L | name (string) | XIndex, YIndex (words, two's complement: 0 = row numbers, k = the k-th
+//   data-list record of the file) | Shape (byte 0..3) | LineColor, FillColor (colours)
+//   | Visible, ConnectPoints (booleans)                    15 bytes after the name
+//   An index that names no data list of the file makes the file damaged.
 // kind 76, text boxes; records in stacking order, each:
 //   L | stack position (long: place among all boxes and lines, 0 = bottom) | text (string,
 //   CR LF between lines) | font family (string, as given) | pixel size (word, 1..1000) | bold,
@@ -60,9 +65,8 @@
 //   WorldX1, WorldY1, WorldX2, WorldY2 (4 reals) | X1, Y1, X2, Y2 (4 longs: view pixels of the
 //   two ends)
 //
-// Kinds kept for contents that come later: 74 scatter plots (records: name string, then the
-// 15-byte scatter-plot record). The small kinds other than 2 are left alone, so that files made
-// by other tools with sections of their own (say kind 3 or 4) still open here.
+// The small kinds other than 2 are left alone, so that files made by other tools with sections
+// of their own (say kind 3 or 4) still open here.
 #pragma once
 
 #include <cstddef>
@@ -84,7 +88,7 @@ enum Kind : uint8_t {
     kPolarGraphs = 70,
     kPreferencesBlock = 71,
     kDataListContinuation = 72,
-    kScatterPlotsReserved = 74,
+    kScatterPlots = 74,
     kTextBoxes = 76,
     kDrawnLines = 78,
 };
@@ -93,6 +97,7 @@ inline constexpr size_t kFileSizeBlockSize = 8;
 inline constexpr size_t kWindowBlockSize = 8 * 10 + 6 + 2 + 3 * 4;
 inline constexpr size_t kTValuesBlockSize = 6 * 10;
 inline constexpr size_t kPreferencesBlockSize = 1 + 1 + 2 + 1;
+inline constexpr size_t kScatterPlotRecordSize = 2 + 2 + 1 + 4 + 4 + 1 + 1;
 
 inline constexpr size_t kMaxRecordLength = 0xFFFF;
 inline constexpr size_t kMaxRecordsPerSection = 0xFFFF;

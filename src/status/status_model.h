@@ -11,6 +11,7 @@
 #include "graph_color.h"
 #include "graph_type.h"
 #include "real.h"
+#include "scatter_plot.h"
 #include "status_drawing.h"
 #include "window_settings.h"
 
@@ -32,6 +33,15 @@ struct TStatusDataList {
     bool operator==(const TStatusDataList&) const = default;
 };
 
+// A scatter plot: its name (its line in the plot list) and its stored fields, whose two
+// indexes count 0 for the row-numbers list and k for Lists[k - 1].
+struct TStatusScatterPlot {
+    std::string Name;
+    TScatterPlotRecord Plot;
+
+    bool operator==(const TStatusScatterPlot&) const = default;
+};
+
 struct TStatus {
     // The version word of the file this was read from; files are always written as version 1.
     uint16_t Version = 1;
@@ -44,6 +54,7 @@ struct TStatus {
     // each in list order; empty after New (the main window adds its blank line itself).
     std::array<std::vector<TStatusGraph>, kGraphTypeCount> Graphs;
     std::vector<TStatusDataList> Lists;  // in collection order
+    std::vector<TStatusScatterPlot> ScatterPlots;  // in drawing order
     // Drawing objects, each kind in stacking order (bottom first); their StackPosition fields
     // interleave the two kinds.
     std::vector<TStatusTextBox> TextBoxes;

@@ -75,8 +75,6 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     BeginBusy();
     ReadCommandLine(args);
 
-    rowNumbers_ = std::make_unique<TRowNumbersDataList>();
-
     ResetSettings();
     // A file that cannot be read does not become current: Save must not overwrite it.
     if (commandLineFile_.isEmpty() || !OpenStatusFile(commandLineFile_)) SetCurrentFile(QString());
@@ -246,6 +244,11 @@ void TKxMainWindow::SetAboutBox(TAboutBox* about) {
 void TKxMainWindow::SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
                                        TPreferencesDlg* preferences) {
     settingsCommands_->SetDialogs(window, parameters, preferences);
+}
+
+void TKxMainWindow::SetScatterPlotDialogs(TScatterPlotDlg* scatterPlots, TRegressDlg* regress,
+                                          TRegressOutputDlg* output) {
+    scatterPlotCommands_->SetDialogs(scatterPlots, regress, output);
 }
 
 ExprSettings TKxMainWindow::GetExpressionSettings() const {

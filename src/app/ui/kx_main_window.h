@@ -31,7 +31,9 @@ class TGraphParametersDlg;
 class TGraphWindowDlg;
 class TPreferencesDlg;
 class TSettingsCommands;
-class TRowNumbersDataList;
+class TRegressDlg;
+class TRegressOutputDlg;
+class TScatterPlotDlg;
 class TStatusArea;
 
 class TKxMainWindow : public QMainWindow,
@@ -51,6 +53,8 @@ class TKxMainWindow : public QMainWindow,
     void SetAboutBox(TAboutBox* about);
     void SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
                             TPreferencesDlg* preferences);
+    void SetScatterPlotDialogs(TScatterPlotDlg* scatterPlots, TRegressDlg* regress,
+                               TRegressOutputDlg* output);
 
     // ICommandHost (the services every command object uses).
     TWork& Work() override { return *work_; }
@@ -83,6 +87,7 @@ class TKxMainWindow : public QMainWindow,
     TGraphEntry* Entry() const { return entry_; }
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
+    TScatterPlotCommands* ScatterPlotCommands() const { return scatterPlotCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
     TDrawingCommands* DrawingCommands() const { return drawingCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
@@ -144,7 +149,6 @@ class TKxMainWindow : public QMainWindow,
     THelpWindow* help_ = nullptr;
     TAboutBox* about_ = nullptr;
 
-    std::unique_ptr<TRowNumbersDataList> rowNumbers_;
     QString commandLineFile_;
     bool shownOnce_ = false;
 };
