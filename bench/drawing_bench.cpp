@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "graph_info.h"
 #include "graph_mapping.h"
 #include "kx_draw.h"
+#include "median_times.h"
 #include "render_graph.h"
 
 namespace {
@@ -79,8 +79,6 @@ Scene& TheScene() {
     return scene;
 }
 
-std::map<std::string, double> ms;
-
 void BM_RenderPicture(benchmark::State& state) {
     Scene& scene = TheScene();
     QImage image = ScreenImage();
@@ -110,26 +108,15 @@ void BM_DragStep(benchmark::State& state) {
 BENCHMARK(BM_RenderPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMillisecond);
 
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration || r.aggregate_name == "median")
-                ms[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double picture = ms["BM_RenderPicture"], step = ms["BM_DragStep"];
+    TMedianTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    const double picture = times.Ms("BM_RenderPicture"), step = times.Ms("BM_DragStep");
     if (picture > 0 && step > 0) {
         std::printf("\ndrag step %.3f ms, new picture %.2f ms: a step costs %.1f%% of a picture\n",
                     step, picture, 100 * step / picture);
