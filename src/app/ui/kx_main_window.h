@@ -23,6 +23,7 @@ class TGraphListBox;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
+class TAnalysisCommands;
 class TDataCommands;
 class TDrawingCommands;
 class TPictureCommands;
@@ -69,6 +70,7 @@ class TKxMainWindow : public QMainWindow,
     void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
     void RemoveScatterPlotsOf(const std::string& listName) override;
     void SetDocumentName(const QString& fileName) override;
+    int SelectedGraphLine() const override { return entry_->LoadedIndex(); }
 
     // Services for other windows.
     ExprSettings GetExpressionSettings() const;
@@ -88,6 +90,7 @@ class TKxMainWindow : public QMainWindow,
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
     TScatterPlotCommands* ScatterPlotCommands() const { return scatterPlotCommands_; }
+    TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
     TDrawingCommands* DrawingCommands() const { return drawingCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
@@ -105,6 +108,8 @@ class TKxMainWindow : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Menu items' hints go to the status line.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -144,6 +149,7 @@ class TKxMainWindow : public QMainWindow,
     TScatterPlotCommands* scatterPlotCommands_ = nullptr;
     TDrawingCommands* drawingCommands_ = nullptr;
     TPictureCommands* pictureCommands_ = nullptr;
+    TAnalysisCommands* analysisCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;
