@@ -98,16 +98,9 @@ TDrawingCommands::TDrawingCommands(ICommandHost& host, const TMainMenu& menu, TG
     UpdateMenus();
 }
 
-TDrawingCommands::~TDrawingCommands() {
-    // The work may outlive this object by a moment; its objects must not call back here.
-    host_.Work().Drawings.OnCleared = nullptr;
-    for (const auto& o : host_.Work().Drawings.Stack()) {
-        o->OnChanged = nullptr;
-        o->OnSelectionChanged = nullptr;
-        o->OnRepaint = nullptr;
-        o->OnDrag = nullptr;
-    }
-}
+// The work goes before the command objects (it is the older child of the window); its objects
+// call nothing while they go, so nothing of theirs needs undoing here.
+TDrawingCommands::~TDrawingCommands() = default;
 
 TDrawingObjects& TDrawingCommands::Objects() {
     return host_.Work().Drawings;
