@@ -49,6 +49,8 @@ TDrawingCommands::TDrawingCommands(ICommandHost& host, const TMainMenu& menu, TG
       view_(view),
       box_(box),
       toolbar_(toolbar),
+      textButton_(toolbar->DrawingTextButton),
+      lineButton_(toolbar->LineButton),
       menus_(host.DialogParent()),
       editor_(new TDrawingTextEdit(box)),
       layer_(host.Work().Drawings) {

@@ -115,6 +115,8 @@ class TDrawingCommands : public QObject {
     TGraphView* view_;
     TFocusPaintBox* box_;
     TGraphToolbar* toolbar_;
+    const QObject* textButton_;  // the toolbar's Text Box and Line tools
+    const QObject* lineButton_;
     TDrawingMenus menus_;
     TDrawingTextEdit* editor_;
     TDrawingLayer layer_;

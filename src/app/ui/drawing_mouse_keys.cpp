@@ -31,7 +31,8 @@ TDrawingLine* AsLine(TMovableLabel* object) {
 // ---- the mouse on the view
 
 bool TDrawingCommands::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == toolbar_->DrawingTextButton || watched == toolbar_->LineButton) {
+    // Only addresses are compared: the filter also sees the last events of widgets that go.
+    if (watched == textButton_ || watched == lineButton_) {
         if (event->type() == QEvent::MouseButtonPress)
             return ToolButtonPress(watched, static_cast<QMouseEvent*>(event));
         return false;
@@ -130,7 +131,7 @@ bool TDrawingCommands::MouseDoubleClick(QMouseEvent* event) {
 
 bool TDrawingCommands::ToolButtonPress(QObject* button, QMouseEvent* event) {
     const QPoint global = event->globalPosition().toPoint();
-    if (button == toolbar_->DrawingTextButton) {
+    if (button == textButton_) {
         DrawingTextButtonMouseDown(event->button(), global);
     } else {
         LineButtonMouseDown(event->button(), global);
