@@ -63,3 +63,8 @@ class TDrawingLine : public TMovableLabel {
     int32_t penWidth_ = 1;
     QPoint end1_, end2_;
 };
+
+// The object as a line, or none when it is a text box (or none).
+inline TDrawingLine* AsLine(TMovableLabel* object) {
+    return object && object->IsLine() ? static_cast<TDrawingLine*>(object) : nullptr;
+}

@@ -15,8 +15,8 @@ bool LineEquationText(Real x1, Real y1, Real x2, Real y2, std::string& text) {
 bool FindEquations(const TDrawingObjects& objects,
                    const std::function<void(const std::string&)>& graph) {
     for (TMovableLabel* object : objects.SelectedObjects()) {
-        if (!object->IsLine()) continue;
-        auto* line = static_cast<TDrawingLine*>(object);
+        TDrawingLine* line = AsLine(object);
+        if (!line) continue;
         if (line->GraphTypes != kAllGraphTypes) line->GraphTypes = kCartesianGraph;
         std::string text;
         if (!LineEquationText(line->WorldX1, line->WorldY1, line->WorldX2, line->WorldY2, text))

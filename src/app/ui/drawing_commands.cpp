@@ -2,19 +2,14 @@
 #include "drawing_commands.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFontDialog>
 #include <QFontInfo>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
-#include <algorithm>
 
 #include "color_value.h"
 #include "command_host.h"
@@ -34,10 +29,6 @@ namespace {
 
 // A new box is centred on the press: half the height of an empty one, rounded down.
 constexpr int kNewBoxLift = 8;
-
-TDrawingLine* AsLine(TMovableLabel* object) {
-    return object && object->IsLine() ? static_cast<TDrawingLine*>(object) : nullptr;
-}
 
 }  // namespace
 

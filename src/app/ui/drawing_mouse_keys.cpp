@@ -22,10 +22,6 @@ namespace {
 
 constexpr int kKeyStep = 3;
 
-TDrawingLine* AsLine(TMovableLabel* object) {
-    return object && object->IsLine() ? static_cast<TDrawingLine*>(object) : nullptr;
-}
-
 }  // namespace
 
 // ---- the mouse on the view
