@@ -238,6 +238,17 @@ TEST_F(Drawing, TheLineToolDragsEndOneAndPressesBesideAThinLineReachTheView) {
     EXPECT_EQ(window->Mapping().WorldToPixelX(line.WorldX2), 120);
 }
 
+TEST_F(Drawing, APressOnTheLowerOfTwoOverlappingLinesReachesIt) {
+    TDrawingLine& upper = NewLine({100, 100}, {250, 100});
+    TDrawingLine& lower = NewLine({100, 112}, {250, 112});  // a new line goes to the bottom
+    ASSERT_EQ(Objects().Stack().front().get(), &lower);
+    ASSERT_TRUE(upper.ElementContains({175, 109}));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(175, 109));
+    EXPECT_TRUE(lower.Selected());
+    EXPECT_FALSE(upper.Selected());
+    EXPECT_EQ(commands->CurrentObject(), &lower);
+}
+
 TEST_F(Drawing, ArrowItemsTurnTheLineSoTheHeadIsWhereChosen) {
     // Drawn from left to right: end 1, where a single head goes, is on the right.
     TDrawingLine& line = NewLine({100, 100}, {250, 100});
