@@ -81,16 +81,3 @@ TStatus SampleStatus() {
     s.Lines = {{0, 0x112233, 0x445566, 2, 1, false, kPolarGraph, 1, 2, 3, 4, 5, 6, 7, 8}};
     return s;
 }
-
-TTempFolder::TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qvstatusXXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-TTempFolder::~TTempFolder() {
-    std::error_code ec;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ec);
-    std::filesystem::remove_all(path_, ec);
-}
