@@ -271,6 +271,30 @@ TEST_F(Drawing, ArrowItemsTurnTheLineSoTheHeadIsWhereChosen) {
     EXPECT_EQ(line.PenWidth(), 2);
 }
 
+TEST_F(Drawing, ShowInAllGraphTypesAndAnchorActOnTheSelectionAndKeepBothMenusInStep) {
+    TMovableLabel& b = NewBox({100, 60}, "box");
+    TDrawingLine& line = NewLine({100, 150}, {250, 150});
+    QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, Inside(b));
+    ASSERT_TRUE(b.Selected() && line.Selected());
+    window->Menu().Polar1->trigger();
+    window->Menu().Cartesian1->trigger();  // the selection goes with the hidden objects
+    QTest::mouseClick(box, Qt::LeftButton, {}, Inside(b));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::ShiftModifier, QPoint(175, 150));
+    Menus().ShowInAllGraphTypes2->trigger();
+    EXPECT_EQ(b.GraphTypes, kAllGraphTypes);
+    EXPECT_EQ(line.GraphTypes, kAllGraphTypes);
+    EXPECT_TRUE(Menus().ShowInAllGraphTypes->isChecked());
+    window->Menu().Parametric1->trigger();
+    EXPECT_TRUE(b.Visible() && line.Visible());
+    EXPECT_TRUE(b.Selected() && line.Selected());
+    Menus().ShowInAllGraphTypes->trigger();
+    EXPECT_EQ(b.GraphTypes, kParametricGraph) << "the type shown now";
+    EXPECT_FALSE(Menus().ShowInAllGraphTypes2->isChecked());
+    Menus().AnchortoGraph2->trigger();
+    EXPECT_FALSE(b.PWRAnchorToGraph || line.PWRAnchorToGraph);
+    EXPECT_FALSE(Menus().AnchorToGraph->isChecked());
+}
+
 TEST_F(Drawing, TheDrawingMenuHoldsThePopupsOwnItems) {
     EXPECT_EQ(window->Menu().Text1->actions(), Menus().DrawingTextPopup->actions());
     EXPECT_EQ(window->Menu().Line1->actions(), Menus().LinePopupMenu->actions());
