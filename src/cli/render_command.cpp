@@ -67,6 +67,7 @@ const char kUsage[] =
     "                          (X1, Y1), arrows=2 at both ends\n"
     "                          --text and --line may be repeated; they are drawn in order\n"
     "                          over everything else, after the file's own text boxes and lines\n"
+    "  --smooth                antialiased curves, axes and text\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
     "status is 1; so is a scatter plot naming no list (\"scatter N: no data list\n"
@@ -102,8 +103,10 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
             const TRenderObjects objects(job.file, job.drawings, job.settings, job.width,
                                          job.height);
             const std::vector<IPictureLayer*> drawings = objects.Layers();
+            TPictureTarget target;
+            target.Smooth = job.smooth;
             PaintPicture({graphs, layers, drawings}, surface, job.width, job.height, job.settings,
-                         TPictureTarget{});
+                         target);
             memoryFailed = memoryFailed || plotLayer.MemoryFailed();
         },
         problem);
@@ -165,6 +168,7 @@ int RunRenderCommand(int argc, char** argv) {
         job.settings = file.Window;
         job.expr = file.Expr;
     }
+    job.smooth = options.smooth;
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);

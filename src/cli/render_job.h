@@ -27,7 +27,7 @@ struct RenderOptions {
     bool fitScatter = false;
     TDrawingOptions drawing;  // --text and --line in the order given
     bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
-         degrees = false, help = false;
+         degrees = false, smooth = false, help = false;
 };
 
 // A --scatter option read, its lists still named as typed.
@@ -47,6 +47,7 @@ struct RenderJob {
     std::vector<std::unique_ptr<TScatterPlot>> plots;  // in drawing order
     TDrawingRecords drawings;  // from --text and --line, drawn after the file's objects
     int32_t width = 557, height = 279;
+    bool smooth = false;  // antialiased drawing
 };
 
 // Pieces of option values. SplitTopLevel cuts at commas outside parentheses and brackets;
