@@ -26,6 +26,7 @@
 
 #include "cli_runner.h"
 #include "data_list.h"
+#include "drawing_objects.h"
 #include "expression_evaluator.h"
 #include "file_commands.h"
 #include "focus_paint_box.h"
@@ -80,6 +81,24 @@ class PictureCommands : public ::testing::Test {
         QTest::keyClick(func, Qt::Key_Return);
     }
     TGraphMapping View() const { return window->View()->Mapping(); }
+    // A real text box with its corner at (-8, 8) and a thick green line from (2, -6) to
+    // (8, -6) with an arrow head at (2, -6), both made as the file would bring them.
+    void AddTextBoxAndArrow() {
+        TDrawingObjects& drawings = window->Work().Drawings;
+        TMovableLabel& box = drawings.AddTextBox();
+        box.SetText("Peak");
+        box.WorldX = -8;
+        box.WorldY = 8;
+        TDrawingLine& line = drawings.AddLine();
+        line.WorldX1 = 2;
+        line.WorldY1 = -6;
+        line.WorldX2 = 8;
+        line.WorldY2 = -6;
+        line.Arrows = 1;
+        line.SetPenWidth(2);
+        line.SetFontColor(kColorGreen);
+        window->Work().Changed(wcPicture);
+    }
     // A scatter plot of three points at (x, y), so that its square is 6k pixels wide, filled
     // in fill.
     void AddScatterPlot(Real x, Real y, TColor fill) {
@@ -142,6 +161,7 @@ TEST_F(PictureCommands, MenuItemsAreThere) {
 TEST_F(PictureCommands, PrintsInLandscapeWithTheCurveWhereThePageMapsIt) {
     Enter("x/2");
     AddScatterPlot(-5, 5, kColorBlue);
+    AddTextBoxAndArrow();
     ASSERT_GT(View().W, View().H);
     Printed p = Print(QPrinter::Color);
     EXPECT_EQ(p.orientation, QPageLayout::Landscape);
@@ -156,16 +176,32 @@ TEST_F(PictureCommands, PrintsInLandscapeWithTheCurveWhereThePageMapsIt) {
     const QRect area = probe.pageLayout().paintRectPixels(600);
     const TPixelRect place = FitPictureToPage(View().W, View().H, area.width(), area.height());
     const TGraphMapping map(window->Work().PictureSettings(), place.Width, place.Height);
+    auto pixel = [&](Real x, Real y, int dx, int dy) {
+        return At(p.page, p.origin.x() + place.Left + map.WorldToPixelX(x) + dx,
+                  p.origin.y() + place.Top + map.WorldToPixelY(y) + dy);
+    };
     auto near = [&](Real x, Real y, TColor c) {
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx)
-                if (At(p.page, p.origin.x() + place.Left + map.WorldToPixelX(x) + dx,
-                       p.origin.y() + place.Top + map.WorldToPixelY(y) + dy) == c)
-                    return true;
+                if (pixel(x, y, dx, dy) == c) return true;
         return false;
     };
     for (Real x : {-8.0L, -1.5L, 6.25L}) EXPECT_TRUE(near(x, x / 2, kColorRed)) << double(x);
     EXPECT_TRUE(near(-5, 5, kColorBlue)) << "the scatter plot's square";
+    // The arrow at its world ends: 12 pixels thick, its head (60 pixels, 22.5 degrees either
+    // side) wider than the line near the tip.
+    EXPECT_TRUE(near(5, -6, kColorGreen));
+    EXPECT_EQ(pixel(5, -6, 0, -9), kColorWhite) << "a thick line is 12 pixels, not more";
+    EXPECT_EQ(pixel(2, -6, 45, -14), kColorGreen) << "inside the arrow head";
+    EXPECT_NE(pixel(2, -6, -8, 0), kColorGreen) << "nothing beyond the tip";
+    // The text box's ink starts at its world corner, in letters scaled for the page.
+    int ink = 0, inkAbove = 0;
+    for (int dx = 0; dx < 250; ++dx) {
+        for (int dy = 0; dy < 90; ++dy) ink += pixel(-8, 8, dx, dy) == kColorBlack;
+        inkAbove += pixel(-8, 8, dx, -12) == kColorBlack;
+    }
+    EXPECT_GT(ink, 800);
+    EXPECT_EQ(inkAbove, 0);
 
     // Grayscale chosen in the dialog: the curve is printed black, the scatter plot is drawn in
     // its colours (the grayscale printer makes them grey).
@@ -280,10 +316,9 @@ TEST_F(PictureCommands, PrintPreviewPaintsThePage) {
 }
 
 TEST_F(PictureCommands, CopyGraphPutsPngAndSvgOfTheViewWithItsObjects) {
-    TStandInObjects objects;
-    window->AddPictureLayer(&objects);
     Enter("x/2");
     AddScatterPlot(-4, -4, kColorBlue);
+    AddTextBoxAndArrow();
     QGuiApplication::clipboard()->setText("before");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
@@ -301,12 +336,14 @@ TEST_F(PictureCommands, CopyGraphPutsPngAndSvgOfTheViewWithItsObjects) {
     const TGraphMapping map = View();
     EXPECT_EQ(At(png, map.WorldToPixelX(5), map.WorldToPixelY(-6)), kColorGreen);
     EXPECT_EQ(At(png, map.WorldToPixelX(-4), map.WorldToPixelY(-4)), kColorBlue);
+    EXPECT_NE(png.convertToFormat(QImage::Format_RGB32), window->View()->GraphPicture())
+        << "the objects are not part of the graphs' own picture, but of the copy";
 
     QSvgRenderer svg(data->data("image/svg+xml"));
     ASSERT_TRUE(svg.isValid());
     EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), view.size()));
     const QByteArray text = data->data("image/svg+xml");
-    EXPECT_TRUE(text.contains("WWW")) << "the text box is drawn into the SVG too";
+    EXPECT_TRUE(text.contains("Peak")) << "the text box is drawn into the SVG too";
 }
 
 TEST_F(PictureCommands, CtrlCInTextFieldsKeepsCopyingText) {
@@ -341,6 +378,7 @@ TEST_F(PictureCommands, ExportEqualsTheCliRenderOfTheSavedFileByteForByte) {
     Enter("x/2");
     Enter("sin x");
     AddScatterPlot(3, -4, kColorPurple);
+    AddTextBoxAndArrow();
     const QString saved = dir.filePath("work.qvs");
     window->FileCommands()->ChooseFile = [&](bool) { return saved; };
     window->Menu().SaveAs1->trigger();
@@ -371,14 +409,15 @@ TEST_F(PictureCommands, ExportEqualsTheCliRenderOfTheSavedFileByteForByte) {
         const TGraphMapping map(window->Work().PictureSettings(), c.width, c.height);
         EXPECT_EQ(At(picture, map.WorldToPixelX(3), map.WorldToPixelY(-4)), kColorPurple)
             << c.name << ": the scatter plot is in both";
+        EXPECT_EQ(At(picture, map.WorldToPixelX(5), map.WorldToPixelY(-6)), kColorGreen)
+            << c.name << ": and the arrow";
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
 }
 
 TEST_F(PictureCommands, ExportWritesEachFormatAndLeavesObjectsOutWhenAsked) {
-    TStandInObjects objects;
-    window->AddPictureLayer(&objects);
     Enter("x/2");
+    AddTextBoxAndArrow();
     auto exportAs = [&](const QString& name, bool objectsToo) {
         commands->ChooseExport = [&](int viewW, int viewH) {
             return std::optional<TExportChoice>({dir.filePath(name), viewW, viewH, objectsToo});

@@ -102,11 +102,14 @@ void TGraphView::RedrawGraph() {
         const TPictureParts parts = PictureParts();
         TPictureTarget target;
         target.Smooth = smooth_;
+        // Drawing objects are painted live over this picture (OnPaintOverlay).
+        target.DrawingObjects = false;
         PaintPicture(parts.Content(), surface, scale.Width, scale.Height, settings, target);
     }
     // Shown at the view's size: the painter maps the device pixels onto it.
     picture_.setDevicePixelRatio(scale.Ratio);
     gate_.Drawn();
+    if (OnPictureRedrawn) OnPictureRedrawn();
     statusChanged_ = true;
     box_->update();
     if (host_->ShownCoordinates() == readout_) ShowReadout();
@@ -232,6 +235,7 @@ void TGraphView::GraphPaintBoxPaint(QPainter& painter) {
     if (picture_.isNull() || shown.width() < area.width() || shown.height() < area.height())
         painter.fillRect(area, ToQColor(settings_.BackgroundColor));
     if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    if (OnPaintOverlay) OnPaintOverlay(painter);
     if (zoomShown_) {
         // The rubber band inverts what lies under it, so it shows on every background.
         painter.save();

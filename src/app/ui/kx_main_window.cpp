@@ -106,7 +106,7 @@ void TKxMainWindow::CreateCommands() {
     settingsCommands_ = new TSettingsCommands(*this, menu_, this);
     dataCommands_ = new TDataCommands(*this, menu_, this);
     scatterPlotCommands_ = new TScatterPlotCommands(*this, menu_, this);
-    drawingCommands_ = new TDrawingCommands(*this, menu_, toolbar_, this);
+    drawingCommands_ = new TDrawingCommands(*this, menu_, view_, paintBox_, toolbar_, this);
     pictureCommands_ = new TPictureCommands(*this, menu_, this);
     analysisCommands_ = new TAnalysisCommands(*this, menu_, toolbar_, paintBox_, this);
 }

@@ -97,6 +97,7 @@ class TKxMainWindow : public QMainWindow,
     TScatterPlotCommands* ScatterPlotCommands() const { return scatterPlotCommands_; }
     TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
+    TDrawingCommands* DrawingCommands() const { return drawingCommands_; }
     TPictureCommands* PictureCommands() const { return pictureCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
