@@ -13,7 +13,9 @@
 #include "graph_mapping.h"
 #include "image_color.h"
 #include "pdf_raster.h"
+#include "data_list.h"
 #include "picture_output.h"
+#include "scatter_plots_layer.h"
 #include "stand_in_layers.h"
 
 namespace {
@@ -61,6 +63,14 @@ class PrintedPageTest : public ::testing::Test {
         graphs.push_back(Graph("3", kColorBlue));
         for (auto& g : graphs) parts.Graphs.push_back(g.get());
         parts.ScatterPlots.push_back(&plot);
+        // A real scatter plot too: three points at (6, -2) make a 36-pixel square, filled blue.
+        DeleteAllDataLists();
+        for (TDataList* l : {NewDataList("XS"), NewDataList("YS")})
+            for (int i = 0; i < 3; ++i) l->Add(l->Name() == "XS" ? 6 : -2);
+        realPlot.XList = FindDataList("XS");
+        realPlot.YList = FindDataList("YS");
+        realPlot.FillColor = kColorBlue;
+        parts.ScatterPlots.push_back(&realPlots);
         parts.Layers.push_back(&objects);
     }
 
@@ -90,7 +100,12 @@ class PrintedPageTest : public ::testing::Test {
     QTemporaryDir dir;
     TWindowSettings settings = DefaultWindowSettings();
     std::vector<std::unique_ptr<TGraphInfo>> graphs;
+    void TearDown() override { DeleteAllDataLists(); }
+
     TStandInPlot plot{-5, -5, kColorPurple};
+    TScatterPlot realPlot;
+    const TScatterPlot* realPlotList[1] = {&realPlot};
+    TScatterPlotsLayer realPlots{realPlotList};
     TStandInObjects objects;
     TPictureParts parts;
 };
@@ -154,6 +169,11 @@ TEST_F(PrintedPageTest, MonochromeTurnsCurvesBlackButScatterPlotsKeepTheirColour
     EXPECT_FALSE(p.NearWorld(4, 2, kColorRed));
     EXPECT_TRUE(p.NearWorld(-6, 3, kColorBlack));
     EXPECT_EQ(p.AtWorld(-5, -5), kColorPurple);
+    EXPECT_EQ(p.AtWorld(6, -2), kColorBlue) << "the real scatter plot keeps its fill";
+    // Its black outline, 37 pixels out with a 6-pixel pen.
+    bool outline = false;
+    for (int dx = 30; dx <= 44; ++dx) outline = outline || p.AtWorld(6, -2, dx, 0) == kColorBlack;
+    EXPECT_TRUE(outline);
     // No background on a monochrome page: the paper shows.
     EXPECT_EQ(p.AtWorld(-7, -2), kPaper);
 }
