@@ -42,7 +42,7 @@ bool NumberValue(const std::string& text, const ExprSettings& settings, Real& va
         problem = "a single number is expected, not a list";
         return false;
     }
-    if (c.First.Code != 0) {
+    if (c.First.Code != ecNone) {
         problem = ErrorMessage(c.First.Code);
         return false;
     }

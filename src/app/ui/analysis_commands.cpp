@@ -482,7 +482,7 @@ bool TAnalysisCommands::TraceKey(int key, const QString& text) {
         case Qt::Key_Enter: {
             if (typed_.isEmpty()) return true;
             const TConstantValue v = EvaluateConstant(typed_.toStdString(), TWork::Language());
-            if (!v.Parsed() || v.First.Code != 0 || !v.Single()) {
+            if (!v.Parsed() || v.First.Code != ecNone || !v.Single()) {
                 host_.ShowStatus("Trace: " + (v.Parsed() ? Text(ErrorMessage(v.First.Code))
                                                          : Text(v.ErrorText)));
                 return true;
