@@ -172,10 +172,7 @@ void TAnalysisCommands::AskBounds(TCalcCommand command) {
     const TWindowSettings& w = host_.Work().Window;
     Real a = w.XMin, b = w.XMax;
     if (!TakesTwoBounds(command)) {
-        a = type == kCartesianGraph ? (w.XMin + w.XMax) / 2
-            : type == kPolarGraph   ? w.ThetaMin
-                                    : w.TMin;
-        if (trace_) a = trace_->Param;
+        a = trace_ ? trace_->Param : StartParam(type, w);
     } else if (!bounds_.empty()) {
         a = bounds_.front();
     }
@@ -188,14 +185,7 @@ void TAnalysisCommands::AskBounds(TCalcCommand command) {
     dialog_->Prepare(Title(command), TakesTwoBounds(command),
                      type == kCartesianGraph ? QStringLiteral("x") : QStringLiteral("t"), a, b,
                      names, 0);
-    if (dialog_->exec() != QDialog::Accepted) {
-        waiting_.reset();
-        bounds_.clear();
-        marks_.Bounds.clear();
-        host_.ShowStatus(QString());
-        Redraw();
-        return;
-    }
+    if (dialog_->exec() != QDialog::Accepted) return CancelWaiting();
     const int other = names.isEmpty() ? -1 : others[static_cast<size_t>(dialog_->Other())];
     Calculate(command, dialog_->A(), dialog_->B(), other);
 }
@@ -274,9 +264,9 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
 
 void TAnalysisCommands::ShowResult(TCalcCommand command, const QString& where, const QString& text,
                                    const TGraphInfo& graph) {
-    const TWindowSettings& w = host_.Work().Window;
-    marked_ = TMarkedState{&graph, graph.Expr.get(),        w.XMin, w.XMax, w.YMin,
-                           w.YMax, host_.Work().ShownType()};
+    marked_.Graph = &graph;
+    marked_.Expr = graph.Expr.get();
+    MarkWindow();
     resultText_ = text;
     host_.ShowCoordinates(text);
     host_.ShowStatus(Title(command) + " " + where + ": " + text);
@@ -288,6 +278,15 @@ void TAnalysisCommands::Fail(const QString& message) {
     host_.ShowStatus(message);
     Redraw();
     if (ErrorHook) ErrorHook(message);
+}
+
+void TAnalysisCommands::MarkWindow() {
+    const TWindowSettings& w = host_.Work().Window;
+    marked_.XMin = w.XMin;
+    marked_.XMax = w.XMax;
+    marked_.YMin = w.YMin;
+    marked_.YMax = w.YMax;
+    marked_.Type = host_.Work().ShownType();
 }
 
 bool TAnalysisCommands::MarksStillValid(const TWindowSettings& s) const {
@@ -344,14 +343,10 @@ void TAnalysisCommands::StartTrace() {
             curve_ = c;
             break;
         }
-    const TWindowSettings& w = host_.Work().Window;
-    const TGraphType type = host_.Work().ShownType();
     host_.ShowStatus(QStringLiteral(
         "Trace: Left and Right move, Up and Down change the graph, a typed number jumps there"));
     surface_->setFocus();
-    TraceAt(type == kCartesianGraph ? (w.XMin + w.XMax) / 2
-            : type == kPolarGraph   ? w.ThetaMin
-                                    : w.TMin);
+    TraceAt(StartParam(host_.Work().ShownType(), host_.Work().Window));
 }
 
 void TAnalysisCommands::StopTrace() {
@@ -387,6 +382,14 @@ void TAnalysisCommands::Redraw() {
     host_.RedrawGraph();
 }
 
+void TAnalysisCommands::CancelWaiting() {
+    waiting_.reset();
+    bounds_.clear();
+    marks_.Bounds.clear();
+    host_.ShowStatus(QString());
+    Redraw();
+}
+
 void TAnalysisCommands::BoundClicked(Real x) {
     const TCalcCommand c = *waiting_;
     if (!TakesTwoBounds(c)) {
@@ -396,12 +399,7 @@ void TAnalysisCommands::BoundClicked(Real x) {
     if (bounds_.empty()) {
         bounds_.push_back(x);
         marks_.Bounds = bounds_;
-        const TWindowSettings& w = host_.Work().Window;
-        marked_.XMin = w.XMin;
-        marked_.XMax = w.XMax;
-        marked_.YMin = w.YMin;
-        marked_.YMax = w.YMax;
-        marked_.Type = host_.Work().ShownType();
+        MarkWindow();
         host_.ShowStatus(Title(c) + ": click the right bound; Enter types the bounds, Esc cancels");
         Redraw();
         return;
@@ -446,11 +444,7 @@ bool TAnalysisCommands::WaitingKey(int key) {
         return true;
     }
     if (key == Qt::Key_Escape) {
-        waiting_.reset();
-        bounds_.clear();
-        marks_.Bounds.clear();
-        host_.ShowStatus(QString());
-        Redraw();
+        CancelWaiting();
         return true;
     }
     return false;
