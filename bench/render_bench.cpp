@@ -1,8 +1,10 @@
 // A full 1920 x 1080 picture of ten Cartesian graphs (polynomials, trigonometric and list
 // formulas) against evaluating the same graphs at the same points alone, in the same run.
-// Prints ms per picture, ms of evaluation, and the share of the picture spent drawing.
+// Prints ms per picture, ms of evaluation, and the share of the picture spent drawing; and the
+// picture written as PNG by Qt's writer against the program's own, on the same image.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include "graph_mapping.h"
 #include "kx_draw.h"
 #include "plot_graph.h"
+#include "png_writer.h"
 #include "render_graph.h"
 #include "variables.h"
 
@@ -111,10 +114,57 @@ void BM_FrameOnly(benchmark::State& state) {
     }
 }
 
+// The ten-graph picture (a handful of colours), or one where every pixel differs from its
+// neighbours (more than 256 colours: written as RGB).
+const QImage& PngSource(int64_t kind) {
+    static const QImage scene = [] {
+        QImage image = ScreenImage();
+        TKxDraw surface(&image);
+        RenderGraph(TheScene().pointers, {}, surface, kW, kH, false, TheScene().settings, true);
+        return image;
+    }();
+    static const QImage colorful = [] {
+        QImage image = ScreenImage();
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+        return image;
+    }();
+    return kind == 0 ? scene : colorful;
+}
+
+std::map<int64_t, size_t> qtBytes, ownBytes;
+
+void BM_PngQt(benchmark::State& state) {
+    const QImage& image = PngSource(state.range(0));
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    qtBytes[state.range(0)] = static_cast<size_t>(bytes.size());
+}
+
+void BM_PngOwn(benchmark::State& state) {
+    const QImage& image = PngSource(state.range(0));
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        WritePng(image, [&](const unsigned char* data, size_t size) {
+            bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+            return true;
+        });
+    }
+    ownBytes[state.range(0)] = static_cast<size_t>(bytes.size());
+}
+
 BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotWithoutDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngQt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngOwn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
   private:
@@ -125,7 +175,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
         // With --benchmark_repetitions the median counts, otherwise the single run.
         for (const Run& r : runs) {
-            const std::string& name = r.run_name.function_name;
+            std::string name = r.run_name.function_name;
+            if (!r.run_name.args.empty()) name.append(1, '/').append(r.run_name.args);
             if (r.run_type == Run::RT_Iteration && !medians_.count(name)) {
                 ms[name] = r.GetAdjustedRealTime();
             } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
@@ -158,6 +209,14 @@ int main(int argc, char** argv) {
                 logic, frame, drawing - logic - frame);
         }
         std::printf("drawing / evaluation = %.2f (goal: at most 1)\n", drawing / evaluation);
+    }
+    const char* const kinds[] = {"ten graphs", "many colours"};
+    for (int k = 0; k < 2; ++k) {
+        const double qt = ms[k ? "BM_PngQt/1" : "BM_PngQt/0"];
+        const double own = ms[k ? "BM_PngOwn/1" : "BM_PngOwn/0"];
+        if (qt <= 0 || own <= 0) continue;
+        std::printf("PNG of %s: Qt %.2f ms, %zu bytes; own %.2f ms, %zu bytes; %.1fx faster\n",
+                    kinds[k], qt, qtBytes[k], own, ownBytes[k], qt / own);
     }
     benchmark::Shutdown();
     return 0;

@@ -3,6 +3,10 @@
 
 #include <zlib.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -73,21 +77,78 @@ class Palette {
     size_t count_ = 0;
 };
 
+// The end of the run of pixels equal to *p, at most end. Most of a graph picture is long runs:
+// they are compared eight pixels at a time.
+const uint32_t* RunEnd(const uint32_t* p, const uint32_t* end) {
+    const uint32_t c = *p++;
+#ifdef __SSE2__
+    const __m128i cc = _mm_set1_epi32(static_cast<int>(c));
+    while (end - p >= 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4));
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi32(a, cc), _mm_cmpeq_epi32(b, cc));
+        if (_mm_movemask_epi8(same) != 0xffff) break;
+        p += 8;
+    }
+#endif
+    while (p < end && *p == c) ++p;
+    return p;
+}
+
 // Fills the palette from the whole picture; false when it has more than kMaxPalette colours.
 bool CollectPalette(const QImage& image, Palette& palette) {
-    const int w = image.width();
+    const size_t w = static_cast<size_t>(image.width());
     for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-        uint32_t last = row[0] & 0xffffff;
-        if (palette.IndexOf(last) < 0) return false;
-        for (int x = 1; x < w; ++x) {
-            const uint32_t c = row[x] & 0xffffff;
-            if (c == last) continue;
-            last = c;
-            if (palette.IndexOf(c) < 0) return false;
-        }
+        const auto* p = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        const uint32_t* end = p + w;
+        for (; p < end; p = RunEnd(p, end))
+            if (palette.IndexOf(*p & 0xffffff) < 0) return false;
     }
     return true;
+}
+
+// Bits per palette index: the fewest of 1, 2, 4 and 8 that hold every index.
+int IndexBits(size_t colors) {
+    return colors <= 2 ? 1 : colors <= 4 ? 2 : colors <= 16 ? 4 : 8;
+}
+
+// One row's palette indices, a byte each, into out[0 .. w).
+void IndexRow(const uint32_t* p, size_t w, Palette& palette, unsigned char* out) {
+    const uint32_t* end = p + w;
+    while (p < end) {
+        const uint32_t* next = RunEnd(p, end);
+        std::memset(out, palette.IndexOf(*p & 0xffffff), static_cast<size_t>(next - p));
+        out += next - p;
+        p = next;
+    }
+}
+
+// Packs w indices of a byte each into Bits-wide fields, the leftmost pixel in the high bits.
+// In place: every output byte lies at or before the input it comes from.
+template <int Bits>
+void PackRowOf(unsigned char* row, size_t w) {
+    constexpr size_t kPerByte = 8 / Bits;
+    size_t o = 0;
+    for (; (o + 1) * kPerByte <= w; ++o) {
+        const unsigned char* in = row + o * kPerByte;
+        unsigned v = 0;
+        for (size_t k = 0; k < kPerByte; ++k) v = (v << Bits) | in[k];
+        row[o] = static_cast<unsigned char>(v);
+    }
+    if (o * kPerByte < w) {
+        unsigned v = 0;
+        for (size_t k = 0; k < kPerByte; ++k) {
+            const size_t x = o * kPerByte + k;
+            v = (v << Bits) | (x < w ? row[x] : 0u);
+        }
+        row[o] = static_cast<unsigned char>(v);
+    }
+}
+
+void PackRow(unsigned char* row, size_t w, int bits) {
+    if (bits == 1) PackRowOf<1>(row, w);
+    if (bits == 2) PackRowOf<2>(row, w);
+    if (bits == 4) PackRowOf<4>(row, w);
 }
 
 // The deflate stream of the rows, sent as IDAT chunks as the compressed data accumulates.
@@ -136,45 +197,37 @@ class IdatWriter {
     bool ok_ = false;
 };
 
-bool WriteRows(const QImage& image, Palette* palette, IdatWriter& idat) {
-    const int w = image.width();
-    const size_t bytes = static_cast<size_t>(w) * (palette ? 1 : 3);
-    std::vector<unsigned char> line(1 + bytes);
+// The rows, each behind its filter byte, as palette indices of the given width or as RGB.
+bool WriteRows(const QImage& image, Palette* palette, int bits, IdatWriter& idat) {
+    const size_t w = static_cast<size_t>(image.width());
+    std::vector<unsigned char> line(1 + w * (palette ? 1 : 3));
+    const size_t size = palette ? 1 + (w * static_cast<size_t>(bits) + 7) / 8 : line.size();
     line[0] = kFilterNone;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         unsigned char* out = line.data() + 1;
         if (palette) {
-            uint32_t last = row[0] & 0xffffff;
-            auto index = static_cast<unsigned char>(palette->IndexOf(last));
-            for (int x = 0; x < w; ++x) {
-                const uint32_t c = row[x] & 0xffffff;
-                if (c != last) {
-                    last = c;
-                    index = static_cast<unsigned char>(palette->IndexOf(c));
-                }
-                out[x] = index;
-            }
+            IndexRow(row, w, *palette, out);
+            if (bits < 8) PackRow(out, w, bits);
         } else {
-            for (int x = 0; x < w; ++x) {
+            for (size_t x = 0; x < w; ++x, out += 3) {
                 const uint32_t c = row[x];
                 out[0] = static_cast<unsigned char>(c >> 16);
                 out[1] = static_cast<unsigned char>(c >> 8);
                 out[2] = static_cast<unsigned char>(c);
-                out += 3;
             }
         }
-        if (!idat.Add(line.data(), line.size())) return false;
+        if (!idat.Add(line.data(), size)) return false;
     }
     return idat.Finish();
 }
 
-bool WriteHeader(const QImage& image, unsigned char colorType, const PngSink& sink) {
+bool WriteHeader(const QImage& image, unsigned char colorType, int bits, const PngSink& sink) {
     if (!sink(kSignature, sizeof kSignature)) return false;
     unsigned char ihdr[13];
     PutU32(ihdr, static_cast<uint32_t>(image.width()));
     PutU32(ihdr + 4, static_cast<uint32_t>(image.height()));
-    ihdr[8] = 8;  // bits per sample or palette index
+    ihdr[8] = static_cast<unsigned char>(bits);  // per sample, or per palette index
     ihdr[9] = colorType;
     ihdr[10] = ihdr[11] = ihdr[12] = 0;  // deflate, filter method 0, no interlace
     if (!SendSmallChunk(sink, "IHDR", ihdr, sizeof ihdr)) return false;
@@ -199,7 +252,9 @@ bool WritePng(const QImage& source, const PngSink& sink) {
     try {
         auto palette = std::make_unique<Palette>();
         const bool indexed = CollectPalette(image, *palette);
-        if (!WriteHeader(image, indexed ? kColorTypePalette : kColorTypeRgb, sink)) return false;
+        const int bits = indexed ? IndexBits(palette->Count()) : 8;
+        if (!WriteHeader(image, indexed ? kColorTypePalette : kColorTypeRgb, bits, sink))
+            return false;
         if (indexed) {
             std::vector<unsigned char> plte(3 * palette->Count());
             for (size_t i = 0; i < palette->Count(); ++i) {
@@ -211,7 +266,7 @@ bool WritePng(const QImage& source, const PngSink& sink) {
             if (!SendSmallChunk(sink, "PLTE", plte.data(), plte.size())) return false;
         }
         IdatWriter idat(sink);
-        if (!WriteRows(image, indexed ? palette.get() : nullptr, idat)) return false;
+        if (!WriteRows(image, indexed ? palette.get() : nullptr, bits, idat)) return false;
         return SendSmallChunk(sink, "IEND", nullptr, 0);
     } catch (const std::bad_alloc&) {
         return false;

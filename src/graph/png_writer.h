@@ -1,6 +1,7 @@
 // PNG files of opaque pictures, written with zlib: a palette when the picture has at most 256
-// colours, 8-bit RGB otherwise. Graph pictures hold a handful of colours in long runs, so
-// run-length deflate without row filters is several times faster than a general PNG writer.
+// colours (1, 2, 4 or 8 bits an index), 8-bit RGB otherwise. Graph pictures hold a handful of
+// colours in long runs, so run-length deflate without row filters is several times faster than a
+// general PNG writer.
 #pragma once
 
 #include <QImage>
