@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "constant_expression.h"
 #include "data_list.h"
 #include "parse_expression.h"
 #include "variables.h"
@@ -25,24 +26,17 @@ int Usage(const char* problem = nullptr) {
 // A constant expression's value for an option; false with a message when it has none.
 bool OptionValue(const std::string& text, const ExprSettings& settings, Real& value,
                  std::string& message) {
-    std::string error;
-    int pos = -1;
-    ExprPtr e = ParseExpression(text, settings, false, false, error, pos);
-    if (!e) {
-        message = error.empty() ? "empty value" : "error at " + std::to_string(pos) + ": " + error;
+    const TConstantValue c = EvaluateConstant(text, settings);
+    if (!c.Parsed()) {
+        message = c.Blank() ? "empty value"
+                            : "error at " + std::to_string(c.ErrorPos) + ": " + c.ErrorText;
         return false;
     }
-    EvalResult r;
-    try {
-        e->Evaluate(1, r);
-    } catch (const EArithmeticFault& fault) {
-        r.Code = FaultCode(fault);
-    }
-    if (r.Code != 0) {
-        message = ErrorMessage(r.Code);
+    if (c.First.Code != 0) {
+        message = ErrorMessage(c.First.Code);
         return false;
     }
-    value = r.Value;
+    value = c.First.Value;
     return true;
 }
 
