@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "compiled_expression.h"
 #include "graph_info.h"
 #include "graph_mapping.h"
 #include "kx_draw.h"
@@ -56,16 +57,18 @@ Scene& TheScene() {
 
 std::map<std::string, double> ms;  // milliseconds per iteration, by benchmark name
 
-// What PlotGraph evaluates: every graph at the W + 1 column positions, all items at once.
+// What PlotGraph evaluates: every graph at the W + 1 column positions, all items at once,
+// through the compiled form.
 void BM_EvaluateOnly(benchmark::State& state) {
     Scene& scene = TheScene();
     const TGraphMapping map(scene.settings, kW, kH);
     std::vector<EvalResult> results(8);
     for (auto _ : state) {
         for (TGraphInfo* g : scene.pointers) {
+            TCompiledExpression compiled(*g->Expr);
             for (int c = 0; c <= kW; ++c) {
                 SetXValue(map.PixelToWorldX(c));
-                g->Expr->EvaluateAll(results.data());
+                compiled.EvaluateAll(results.data());
             }
             benchmark::DoNotOptimize(results[0].Value);
         }
