@@ -83,7 +83,8 @@ int RunEvalCommand(int argc, char** argv) {
             if (!next(v)) return Usage("--decimals needs a number");
             char* end = nullptr;
             const long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end || n < -1 || n > 18) return Usage("--decimals takes -1 to 18");
+            // -1 is the general format, as in status files and the Float box of Preferences.
+            if (v.empty() || *end || n < -1 || n > 19) return Usage("--decimals takes -1 to 19");
             o.settings.Decimals = static_cast<int32_t>(n);
         } else if (a == "--x" || a == "--t") {
             if (!next(v)) return Usage((a + " needs a value").c_str());

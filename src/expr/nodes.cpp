@@ -42,6 +42,8 @@ const char* FunctionName(FunctionCode func) {
     }
 }
 
+uint64_t listFunctionPasses = 0;
+
 }  // namespace
 
 Real TNumber::Eval(int32_t, EvalStatus&) {
@@ -109,6 +111,7 @@ void TOpExpression::EvaluateAll(EvalResult* results) {
     TExpression* single = leftSingle ? Left.get() : Right->Count() == 1 ? Right.get() : nullptr;
     if (Op == opIndex || Mismatch || n < 2 || !single || single->HasRandom())
         return TExpression::EvaluateAll(results);
+    BeginEvaluationRun();
     TExpression* many = leftSingle ? Right.get() : Left.get();
     bool known = false;
     EvalStatus singleStatus;
@@ -174,18 +177,16 @@ int32_t TFuncExpression::LiveCount() const {
 Real TFuncExpression::Eval(int32_t i, EvalStatus& status) {
     if (i < 1 || i > Count()) return Fail(status, ecIndexOutOfRange, Position);
     if (Func == fnSum || Func == fnAvg) {
-        const int32_t n = Argument->Count();
-        Real sum = 0;
-        for (int32_t k = 1; k <= n; ++k) {
-            const Real v = Argument->Eval(k, status);
-            if (status.Code != 0) return 0;
-            sum = CheckFinite(sum + v);
+        // Asked once per item of an enclosing list, a list function would cost n^depth when
+        // nested; without RANDOM its value cannot change within a run, so it is kept. With
+        // RANDOM every use draws afresh.
+        if (keptRun_ != EvaluationRun() || Argument->HasRandom()) {
+            kept_ = EvalStatus{};
+            keptValue_ = ListValue(kept_);
+            keptRun_ = EvaluationRun();
         }
-        if (Func == fnAvg) {
-            if (n == 0) throw EArithmeticFault(FaultKind::InvalidOperation);  // 0/0
-            sum /= n;
-        }
-        return sum;
+        if (kept_.Code != 0) return Fail(status, kept_.Code, kept_.Position);
+        return keptValue_;
     }
     const Real x = Argument->Eval(i, status);
     if (status.Code != 0) return 0;
@@ -193,6 +194,26 @@ Real TFuncExpression::Eval(int32_t i, EvalStatus& status) {
     const Real value = ApplyFunction(Func, x, code);
     if (code != 0) return Fail(status, code, Position);
     return value;
+}
+
+Real TFuncExpression::ListValue(EvalStatus& status) {
+    ++listFunctionPasses;
+    const int32_t n = Argument->Count();
+    Real sum = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const Real v = Argument->Eval(k, status);
+        if (status.Code != 0) return 0;
+        sum = CheckFinite(sum + v);
+    }
+    if (Func == fnAvg) {
+        if (n == 0) throw EArithmeticFault(FaultKind::InvalidOperation);  // 0/0
+        sum /= n;
+    }
+    return sum;
+}
+
+uint64_t ListFunctionPasses() {
+    return listFunctionPasses;
 }
 
 void TFuncExpression::SetTemporary(bool flag) {

@@ -68,7 +68,19 @@ class TFuncExpression final : public TExpression {
 
   protected:
     int32_t LiveCount() const override;
+
+  private:
+    // SUM or AVG of all items of the argument; may throw an arithmetic fault.
+    Real ListValue(EvalStatus& status);
+    // A list function's outcome in the run it was worked out in (0: none yet).
+    uint64_t keptRun_ = 0;
+    EvalStatus kept_;
+    Real keptValue_ = 0;
 };
+
+// How many times a SUM or AVG has gone through its argument since the program started: lets
+// tests prove that nested list functions cost linear time.
+uint64_t ListFunctionPasses();
 
 class TListExpression final : public TExpression {
   public:
