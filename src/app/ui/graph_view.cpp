@@ -82,7 +82,10 @@ void TGraphView::RedrawGraph() {
     if (!gate_.Request()) return;
     dirty_ = false;
     const int w = box_->width(), h = box_->height();
-    picture_ = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    // The picture keeps its memory while the view keeps its size: the redraws of a drag
+    // repaint it instead of allocating a new one each time (a copy held elsewhere detaches).
+    const QSize size(std::max(w, 1), std::max(h, 1));
+    if (picture_.size() != size) picture_ = QImage(size, QImage::Format_RGB32);
     picture_.fill(ToQColor(settings_.BackgroundColor));
     {
         TKxDraw surface(&picture_);
