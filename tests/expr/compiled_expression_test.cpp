@@ -275,7 +275,7 @@ class RandomText {
         static const char* const funcs[] = {
             "SIN",   "COS",     "TAN",     "ARCSIN",  "ARCCOS", "ARCTAN", "SINH", "COSH",
             "TANH",  "ARCSINH", "ARCCOSH", "ARCTANH", "SQRT",   "LOG",    "LN",   "ABS",
-            "ROUND", "NOT",     "IPART",   "EXP",     "FPART",  "-"};
+            "ROUND", "NOT",     "IPART",   "EXP",     "FPART",  "-",      "SUM",  "AVG"};
         std::string text;
         switch (Pick(5)) {
             case 0:
