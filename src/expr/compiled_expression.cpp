@@ -111,6 +111,33 @@ struct ClearFaultsOnExit {
     ~ClearFaultsOnExit() { std::feclearexcept(kFaults); }
 };
 
+// Whether e's value depends on its nodes alone: data lists may change after compiling.
+bool OwnValue(TExpression& e) {
+    if (dynamic_cast<TDataListExpression*>(&e)) return false;
+    if (auto* o = dynamic_cast<TOpExpression*>(&e))
+        return OwnValue(*o->Left) && OwnValue(*o->Right);
+    if (auto* f = dynamic_cast<TFuncExpression*>(&e)) return OwnValue(*f->Argument);
+    if (auto* l = dynamic_cast<TListExpression*>(&e)) {
+        for (const ExprPtr& item : l->Items)
+            if (!OwnValue(*item)) return false;
+    }
+    return true;
+}
+
+// A constant subtree's value, as the tree works it out; not when it fails.
+bool Folded(TExpression& e, Real& value) {
+    if (!e.IsConstant() || e.FixedCount() != 1 || e.HasRandom() || !OwnValue(e)) return false;
+    const ClearFaultsOnExit clear;
+    try {
+        EvalResult r;
+        e.Evaluate(1, r);
+        value = r.Value;
+        return r.Code == 0;
+    } catch (const EArithmeticFault&) {
+        return false;
+    }
+}
+
 class Compiler {
   public:
     std::vector<Instruction> program;
@@ -163,33 +190,6 @@ class Compiler {
             std::find(variables.begin(), variables.end(), o.variable) == variables.end())
             variables.push_back(o.variable);
         return true;
-    }
-
-    // Whether e's value depends on its nodes alone: data lists may change after compiling.
-    static bool OwnValue(TExpression& e) {
-        if (dynamic_cast<TDataListExpression*>(&e)) return false;
-        if (auto* o = dynamic_cast<TOpExpression*>(&e))
-            return OwnValue(*o->Left) && OwnValue(*o->Right);
-        if (auto* f = dynamic_cast<TFuncExpression*>(&e)) return OwnValue(*f->Argument);
-        if (auto* l = dynamic_cast<TListExpression*>(&e)) {
-            for (const ExprPtr& item : l->Items)
-                if (!OwnValue(*item)) return false;
-        }
-        return true;
-    }
-
-    // A constant subtree's value, as the tree works it out; not when it fails.
-    static bool Folded(TExpression& e, Real& value) {
-        if (!e.IsConstant() || e.FixedCount() != 1 || e.HasRandom() || !OwnValue(e)) return false;
-        const ClearFaultsOnExit clear;
-        try {
-            EvalResult r;
-            e.Evaluate(1, r);
-            value = r.Value;
-            return r.Code == 0;
-        } catch (const EArithmeticFault&) {
-            return false;
-        }
     }
 
     static Operand Simple(TExpression& e) {
@@ -428,16 +428,42 @@ inline bool IntegerPower(Real& a, int32_t n) {
 }  // namespace
 
 TCompiledExpression::TCompiledExpression(TExpression& tree) : tree_(tree), degrees_(Degrees) {
-    if (tree.FixedCount() != 1) return;
+    if (tree.HasRandom()) return;
+    TExpression* scalar = &tree;
+    if (tree.FixedCount() != 1 && !ListWithSingle(tree, scalar)) return;
     Compiler c;
-    if (c.Value(tree) && c.Finish() && c.variables.size() <= inputs_.size()) {
+    if (c.Value(*scalar) && c.Finish() && c.variables.size() <= inputs_.size()) {
         program_ = std::move(c.program);
         checkFlags_ = c.needsFlags;
         for (const TVariable* v : c.variables) inputs_[inputCount_++] = &v->Value;
+    } else {
+        items_.clear();
     }
 }
 
-inline __attribute__((always_inline)) bool TCompiledExpression::Run(Real& value) const {
+// (1,2,3)*SIN X: a list of constants and an operator, combined with one single value.
+bool TCompiledExpression::ListWithSingle(TExpression& tree, TExpression*& single) {
+    auto* o = dynamic_cast<TOpExpression*>(&tree);
+    if (!o || o->Op == opIndex || o->Mismatch || tree.FixedCount() < 2) return false;
+    const bool leftSingle = o->Left->FixedCount() == 1;
+    if (!leftSingle && o->Right->FixedCount() != 1) return false;
+    auto* list = dynamic_cast<TListExpression*>(leftSingle ? o->Right.get() : o->Left.get());
+    if (!list || list->FixedCount() != tree.FixedCount()) return false;
+    std::vector<Real> items;
+    for (const ExprPtr& item : list->Items) {
+        Real value;
+        if (!Folded(*item, value)) return false;
+        items.push_back(value);
+    }
+    items_ = std::move(items);
+    single = leftSingle ? o->Left.get() : o->Right.get();
+    listOp_ = o->Op;
+    listLeft_ = !leftSingle;
+    return true;
+}
+
+Real TCompiledExpression::Run(bool& clean) const {
+    clean = false;
     Real stack[kMaxStack];
     int sp = 0;
     Real a = 0, b = 0;
@@ -555,23 +581,23 @@ inline __attribute__((always_inline)) bool TCompiledExpression::Run(Real& value)
                 if (i->Exponent == 0)
                     a = 1;
                 else if (!IntegerPower(a, i->Exponent))
-                    return false;
+                    return 0;
                 break;
             case Op::PowK:
                 a = Power(a, i->Constant, code);
-                if (code != 0) return false;
+                if (code != 0) return 0;
                 break;
             case Op::PowS:
                 a = Power(stack[--sp], a, code);
-                if (code != 0) return false;
+                if (code != 0) return 0;
                 break;
             case Op::RootS:
                 a = Root(stack[--sp], a, code);
-                if (code != 0) return false;
+                if (code != 0) return 0;
                 break;
             case Op::OperatorS:
                 a = ApplyOperator(static_cast<OperatorCode>(i->Code), stack[--sp], a, code);
-                if (code != 0) return false;
+                if (code != 0) return 0;
                 break;
             case Op::Negate:
                 a = -a;
@@ -587,22 +613,22 @@ inline __attribute__((always_inline)) bool TCompiledExpression::Run(Real& value)
                 break;
             case Op::Sqrt:
                 a = ApplyFunction(fnSqrt, a, code);
-                if (code != 0) return false;
+                if (code != 0) return 0;
                 break;
             case Op::Ln:
                 a = ApplyFunction(fnLn, a, code);
-                if (code != 0) return false;
+                if (code != 0) return 0;
                 break;
             case Op::Exp:
                 a = ApplyFunction(fnExp, a, code);
                 break;
             case Op::Function:
                 a = ApplyFunction(static_cast<FunctionCode>(i->Code), a, code);
-                if (code != 0) return false;
+                if (code != 0) return 0;
                 break;
             case Op::End:
-                value = a;
-                return true;
+                clean = checkFlags_ ? X87Faults(a) == 0 : __builtin_isfinite(a);
+                return a;
             default:
                 __builtin_unreachable();
         }
@@ -616,21 +642,34 @@ void TCompiledExpression::EvaluateAll(EvalResult* results) {
         // through the arithmetic without raising one.
         bool finite = true;
         for (int k = 0; k < inputCount_; ++k) finite = finite && IsFiniteBits(*inputs_[k]);
-        Real value = 0;
-        bool ok = false;
         if (finite) {
             try {
-                ok = Run(value);
+                bool clean;
+                const Real value = Run(clean);
+                if (clean && items_.empty()) {
+                    results[0].Code = 0;
+                    results[0].Position = tree_.Position;
+                    results[0].Value = value;
+                    return;
+                }
+                if (clean && CombineWithList(value, results)) return;
             } catch (const EArithmeticFault&) {
             }
-        }
-        if (ok && (checkFlags_ ? X87Faults(value) == 0 : __builtin_isfinite(value))) {
-            results[0].Code = 0;
-            results[0].Position = tree_.Position;
-            results[0].Value = value;
-            return;
         }
     }
     const ClearFaultsOnExit clear;
     tree_.EvaluateAll(results);
+}
+
+bool TCompiledExpression::CombineWithList(Real value, EvalResult* results) const {
+    // Each item as the tree's operator node combines it, checks included.
+    for (size_t k = 0; k < items_.size(); ++k) {
+        int32_t code = 0;
+        const Real a = listLeft_ ? items_[k] : value, b = listLeft_ ? value : items_[k];
+        results[k].Value = ApplyOperator(listOp_, a, b, code);
+        if (code != 0) return false;
+        results[k].Code = 0;
+        results[k].Position = tree_.Position;
+    }
+    return true;
 }

@@ -13,8 +13,9 @@
 
 class TCompiledExpression {
   public:
-    // Compiles tree when it can: a tree of numbers, X, T, operators and functions with one item.
-    // Lists, data lists, indexing, SUM, AVG and RANDOM stay with the tree. The tree must
+    // Compiles tree when it can: a tree of numbers, X, T, operators and functions with one
+    // item, or such a tree combined with a list of constants by an operator, (1,2,3)*SIN X.
+    // Other lists, data lists, indexing, SUM, AVG and RANDOM stay with the tree. The tree must
     // outlive this object and not change while it lives.
     explicit TCompiledExpression(TExpression& tree);
 
@@ -39,8 +40,16 @@ class TCompiledExpression {
     };
 
   private:
-    // The program's value; false when an operation reported a code (the tree tells which).
-    inline bool Run(Real& value) const;
+    // The program's value, returned in a register. clean tells whether it is proven to be the
+    // tree's: no operation reported a code (the tree tells which) and no fault showed. Not
+    // inlined, so that the accumulator stays in a register of its own loop.
+    [[gnu::noinline]] Real Run(bool& clean) const;
+    // The results of a list tree: the program's value combined with each item of the list;
+    // false when an operation reports a code.
+    bool CombineWithList(Real value, EvalResult* results) const;
+    // Whether tree is a list of constants and an operator with a single value; collects the
+    // list's items.
+    bool ListWithSingle(TExpression& tree, TExpression*& single);
 
     TExpression& tree_;
     std::vector<Instruction> program_;
@@ -48,4 +57,7 @@ class TCompiledExpression {
     int inputCount_ = 0;
     bool degrees_ = false;     // the angle mode of the program's constants
     bool checkFlags_ = false;  // a finite value alone does not prove a point clean
+    std::vector<Real> items_;  // the constant list, if the tree combines one with the value
+    OperatorCode listOp_ = opPlus;
+    bool listLeft_ = false;  // the list is the operator's left operand
 };

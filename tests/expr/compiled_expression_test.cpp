@@ -214,8 +214,15 @@ TEST_F(CompiledExpressionTest, EveryInstructionAndFaultAgrees) {
         Compare(text, true);
     }
     // These stay with the tree (and still agree, as the tree evaluates them).
-    const char* const tree[] = {"(1,2,3)*x", "L1*x",       "L1[2]+x",      "SUM (x,1)",
-                                "AVG (x,2)", "x+RANDOM*0", "(1,2)+(1,2,3)"};
+    // Lists of constants combined with a single value, then what stays with the tree (and
+    // still agrees, as the tree evaluates it).
+    const char* const lists[] = {"(1,2,3,4,5)*sin x", "(1,2,3)*x",    "x/(1,0,2)", "(1,-1)*sqrt x",
+                                 "(1,1E4000,3)*x",    "(1,2)-x^2",    "(1,2,3)^x", "x RT (8,27)",
+                                 "(1,2,3) < x",       "(2,3)^(1/0*x)"};
+    for (const char* text : lists) EXPECT_TRUE(Compare(text)) << text << " stayed with the tree";
+    const char* const tree[] = {"(x,1)*2",       "L1*x",        "L1[2]+x",
+                                "SUM (x,1)",     "AVG (x,2)",   "x+RANDOM*0",
+                                "(1,2)+(1,2,3)", "(1,2)*(3,4)", "(1,RANDOM*0)*x"};
     for (const char* text : tree) EXPECT_FALSE(Compare(text)) << text;
 
     // A data list is no constant to fold: it may change after compiling.
