@@ -117,8 +117,8 @@ void BM_FrameOnly(benchmark::State& state) {
     }
 }
 
-// The ten-graph picture (a handful of colours), or one where every pixel differs from its
-// neighbours (more than 256 colours: written as RGB).
+// The ten-graph picture (a handful of colours), and the same on a coloured background with a
+// strip of 300 colours more (written as RGB).
 const QImage& PngSource(int64_t kind) {
     static const QImage scene = [] {
         QImage image = ScreenImage();
@@ -128,8 +128,13 @@ const QImage& PngSource(int64_t kind) {
     }();
     static const QImage colorful = [] {
         QImage image = ScreenImage();
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+        TWindowSettings settings = TheScene().settings;
+        settings.BackgroundColor = MakeColor(255, 255, 200);
+        {
+            TKxDraw surface(&image);
+            RenderGraph(TheScene().pointers, {}, surface, kW, kH, false, settings, true);
+        }
+        for (int k = 0; k < 300; ++k) image.setPixel(k, 0, qRgb(k % 256, k / 256 * 100, 50));
         return image;
     }();
     return kind == 0 ? scene : colorful;
@@ -213,7 +218,7 @@ int main(int argc, char** argv) {
         }
         std::printf("drawing / evaluation = %.2f (goal: at most 1)\n", drawing / evaluation);
     }
-    const char* const kinds[] = {"ten graphs", "many colours"};
+    const char* const kinds[] = {"ten graphs", "ten graphs, 300 colours more"};
     for (int k = 0; k < 2; ++k) {
         const double qt = ms[k ? "BM_PngQt/1" : "BM_PngQt/0"];
         const double own = ms[k ? "BM_PngOwn/1" : "BM_PngOwn/0"];

@@ -154,9 +154,13 @@ void PackRow(unsigned char* row, size_t w, int bits) {
 // The deflate stream of the rows, sent as IDAT chunks as the compressed data accumulates.
 class IdatWriter {
   public:
-    explicit IdatWriter(const PngSink& sink) : sink_(sink), chunk_(8 + kIdatSize + 4) {
+    // Palette rows repeat a byte in runs: run-length matching finds them fastest. RGB rows
+    // repeat three bytes apart, which run-length matching cannot find (a coloured background
+    // would come out ten times larger): for them the fastest level of general matching.
+    IdatWriter(const PngSink& sink, bool rgb) : sink_(sink), chunk_(8 + kIdatSize + 4) {
         std::memset(&z_, 0, sizeof z_);
-        ok_ = deflateInit2(&z_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 9, Z_RLE) == Z_OK;
+        ok_ = deflateInit2(&z_, rgb ? Z_BEST_SPEED : Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 9,
+                           rgb ? Z_DEFAULT_STRATEGY : Z_RLE) == Z_OK;
         z_.next_out = chunk_.data() + 8;
         z_.avail_out = kIdatSize;
     }
@@ -265,7 +269,7 @@ bool WritePng(const QImage& source, const PngSink& sink) {
             }
             if (!SendSmallChunk(sink, "PLTE", plte.data(), plte.size())) return false;
         }
-        IdatWriter idat(sink);
+        IdatWriter idat(sink, !indexed);
         if (!WriteRows(image, indexed ? palette.get() : nullptr, bits, idat)) return false;
         return SendSmallChunk(sink, "IEND", nullptr, 0);
     } catch (const std::bad_alloc&) {

@@ -1,7 +1,6 @@
-// PNG files of opaque pictures, written with zlib: a palette when the picture has at most 256
-// colours (1, 2, 4 or 8 bits an index), 8-bit RGB otherwise. Graph pictures hold a handful of
-// colours in long runs, so run-length deflate without row filters is several times faster than a
-// general PNG writer.
+// PNG files of opaque pictures, written with zlib: a palette (1, 2, 4 or 8 bits an index) when
+// the picture has at most 256 colours, 8-bit RGB otherwise. Graph pictures hold a handful of
+// colours in long runs: run-length deflate without row filters is fast and compresses them well.
 #pragma once
 
 #include <QImage>
