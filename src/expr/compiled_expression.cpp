@@ -425,6 +425,12 @@ inline bool IntegerPower(Real& a, int32_t n) {
     return true;
 }
 
+// An operation reported a code: the tree tells which.
+inline Real Stop(bool& clean) {
+    clean = false;
+    return 0;
+}
+
 }  // namespace
 
 TCompiledExpression::TCompiledExpression(TExpression& tree) : tree_(tree), degrees_(Degrees) {
@@ -463,7 +469,6 @@ bool TCompiledExpression::ListWithSingle(TExpression& tree, TExpression*& single
 }
 
 Real TCompiledExpression::Run(bool& clean) const {
-    clean = false;
     Real stack[kMaxStack];
     int sp = 0;
     Real a = 0, b = 0;
@@ -581,23 +586,23 @@ Real TCompiledExpression::Run(bool& clean) const {
                 if (i->Exponent == 0)
                     a = 1;
                 else if (!IntegerPower(a, i->Exponent))
-                    return 0;
+                    return Stop(clean);
                 break;
             case Op::PowK:
                 a = Power(a, i->Constant, code);
-                if (code != 0) return 0;
+                if (code != 0) return Stop(clean);
                 break;
             case Op::PowS:
                 a = Power(stack[--sp], a, code);
-                if (code != 0) return 0;
+                if (code != 0) return Stop(clean);
                 break;
             case Op::RootS:
                 a = Root(stack[--sp], a, code);
-                if (code != 0) return 0;
+                if (code != 0) return Stop(clean);
                 break;
             case Op::OperatorS:
                 a = ApplyOperator(static_cast<OperatorCode>(i->Code), stack[--sp], a, code);
-                if (code != 0) return 0;
+                if (code != 0) return Stop(clean);
                 break;
             case Op::Negate:
                 a = -a;
@@ -613,21 +618,22 @@ Real TCompiledExpression::Run(bool& clean) const {
                 break;
             case Op::Sqrt:
                 a = ApplyFunction(fnSqrt, a, code);
-                if (code != 0) return 0;
+                if (code != 0) return Stop(clean);
                 break;
             case Op::Ln:
                 a = ApplyFunction(fnLn, a, code);
-                if (code != 0) return 0;
+                if (code != 0) return Stop(clean);
                 break;
             case Op::Exp:
                 a = ApplyFunction(fnExp, a, code);
                 break;
             case Op::Function:
                 a = ApplyFunction(static_cast<FunctionCode>(i->Code), a, code);
-                if (code != 0) return 0;
+                if (code != 0) return Stop(clean);
                 break;
             case Op::End:
-                clean = checkFlags_ ? X87Faults(a) == 0 : __builtin_isfinite(a);
+                // a - a is 0 exactly when a is finite.
+                clean = checkFlags_ ? X87Faults(a) == 0 : a - a == 0;
                 return a;
             default:
                 __builtin_unreachable();
