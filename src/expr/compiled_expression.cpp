@@ -227,10 +227,10 @@ class Compiler {
     // The terms of polynomials in one instruction: X^n and K * X^n (or X^n * K), n = 2 or 3.
     bool LoadPower(TExpression& e) {
         TVariable* variable = nullptr;
-        wild_ = true;
         if (const int32_t n = SmallPower(e, variable)) {
             Emit({Operand::Variable, 0, variable}, {Op::LoadP, Op::LoadP, Op::LoadP});
             program.back().Exponent = n;
+            wild_ = true;
             return true;
         }
         auto* o = dynamic_cast<TOpExpression*>(&e);
@@ -241,6 +241,7 @@ class Compiler {
             if (const int32_t n = SmallPower(constantLeft ? *o->Right : *o->Left, variable)) {
                 Emit({Operand::Term, k.constant, variable}, {Op::LoadKP, Op::LoadKP, Op::LoadKP});
                 program.back().Exponent = n;
+                wild_ = true;
                 return true;
             }
         }
