@@ -2,7 +2,9 @@
 // replacement of the file on saving.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "status_model.h"
 
@@ -11,6 +13,10 @@
 // EReadStringError or EStatusFileDamaged ("Error reading file ..."). Touches no live state:
 // the caller replaces its status (ReplaceLiveDataLists, its graphs, settings) only afterwards.
 TStatus ReadStatusFile(const std::filesystem::path& path);
+
+// The file's bytes, unchecked, for readers of parts of it (the data-list importer). Throws
+// EStatusFileOpenError with the system's text.
+std::vector<uint8_t> ReadStatusFileBytes(const std::filesystem::path& path);
 
 // Encodes the status first, then writes a temporary file beside the target, flushes it to
 // disk and renames it over the target (through a symbolic link to the file it names). Throws
