@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 
 #include "compiled_expression.h"
 #include "data_list.h"
 #include "parse_expression.h"
+#include "ratio_reporter.h"
 #include "variables.h"
 
 namespace {
@@ -46,9 +46,6 @@ const Formula kFormulas[] = {
     {"sqrt(abs(x))*ln(x^2+1)", "sqrt(abs(x))*ln(x^2+1)", NativeSqrtLn},
     {"(1,2,3,4,5)*sin x", "(1,2,3,4,5)*sin x", NativeList},
 };
-
-// ns per point by benchmark ("BM_Tree", ...) and formula index.
-std::map<std::string, std::map<int, double>> ns;
 
 void BM_Tree(benchmark::State& state) {
     const Formula& f = kFormulas[state.range(0)];
@@ -104,41 +101,25 @@ BENCHMARK(BM_Tree)->DenseRange(0, 3);
 BENCHMARK(BM_Compiled)->DenseRange(0, 3);
 BENCHMARK(BM_Native)->DenseRange(0, 3);
 
-// Keeps each benchmark's time per point: the median once repetitions give one, otherwise the
-// single run (mean, standard deviation and the other aggregates are no times per point).
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const std::string& name = r.run_name.function_name;
-            const int formula = std::stoi(r.run_name.args);
-            const std::pair<std::string, int> key(name, formula);
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (median || (r.run_type == Run::RT_Iteration && !medians_.count(key))) {
-                ns[name][formula] = r.GetAdjustedRealTime() / kPoints;
-                if (median) medians_.insert(key);
-            }
-        }
-    }
-
-  private:
-    std::set<std::pair<std::string, int>> medians_;
-};
+// ns per point of one benchmark on formula k; 0 when it did not run.
+double NsPerPoint(const TRatioReporter& r, const char* benchmark, int k) {
+    const double t = r.Time(std::string(benchmark) + "/" + std::to_string(k));
+    return t < 0 ? 0 : t / kPoints;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-26s %8s %8s %8s %8s %8s\n", "ns per point", "tree", "compiled", "native",
                 "tree/n", "comp/n");
     for (int k = 0; k < static_cast<int>(std::size(kFormulas)); ++k) {
-        if (!ns["BM_Native"].count(k)) continue;
-        const double native = ns["BM_Native"][k];
-        const double tree = ns["BM_Tree"].count(k) ? ns["BM_Tree"][k] : 0;
-        const double compiled = ns["BM_Compiled"].count(k) ? ns["BM_Compiled"][k] : 0;
+        const double native = NsPerPoint(reporter, "BM_Native", k);
+        if (native <= 0) continue;
+        const double tree = NsPerPoint(reporter, "BM_Tree", k);
+        const double compiled = NsPerPoint(reporter, "BM_Compiled", k);
         std::printf("%-26s %8.1f %8.1f %8.1f %8.2f %8.2f\n", kFormulas[k].name, tree, compiled,
                     native, tree / native, compiled / native);
     }

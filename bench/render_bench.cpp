@@ -9,7 +9,6 @@
 #include <QImage>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <memory>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "kx_draw.h"
 #include "plot_graph.h"
 #include "png_writer.h"
+#include "ratio_reporter.h"
 #include "render_graph.h"
 #include "variables.h"
 
@@ -54,8 +54,6 @@ Scene& TheScene() {
     static Scene scene;
     return scene;
 }
-
-std::map<std::string, double> ms;  // milliseconds per iteration, by benchmark name
 
 // What PlotGraph evaluates: every graph at the W + 1 column positions, all items at once,
 // through the compiled form.
@@ -174,43 +172,23 @@ BENCHMARK(BM_RenderPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngQt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngOwn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  private:
-    std::set<std::string> medians_;
-
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median counts, otherwise the single run.
-        for (const Run& r : runs) {
-            std::string name = r.run_name.function_name;
-            if (!r.run_name.args.empty()) name.append(1, '/').append(r.run_name.args);
-            if (r.run_type == Run::RT_Iteration && !medians_.count(name)) {
-                ms[name] = r.GetAdjustedRealTime();
-            } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                ms[name] = r.GetAdjustedRealTime();
-                medians_.insert(name);
-            }
-        }
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double picture = ms["BM_RenderPicture"], evaluation = ms["BM_EvaluateOnly"];
+    const auto ms = [&](const char* name) { return reporter.Time(name); };
+    const double picture = ms("BM_RenderPicture"), evaluation = ms("BM_EvaluateOnly");
     if (picture > 0 && evaluation > 0) {
         const double drawing = picture - evaluation;
         std::printf("\npicture %.2f ms = evaluation %.2f ms (%.0f%%) + drawing %.2f ms (%.0f%%)\n",
                     picture, evaluation, 100 * evaluation / picture, drawing,
                     100 * drawing / picture);
-        const double logic = ms["BM_PlotWithoutDevice"] - evaluation, frame = ms["BM_FrameOnly"];
-        if (ms["BM_PlotWithoutDevice"] > 0 && frame > 0) {
+        const double logic = ms("BM_PlotWithoutDevice") - evaluation, frame = ms("BM_FrameOnly");
+        if (ms("BM_PlotWithoutDevice") > 0 && frame > 0) {
             std::printf(
                 "drawing: curve logic %.2f ms, frame and background %.2f ms, painter on "
                 "curves %.2f ms\n",
@@ -220,8 +198,8 @@ int main(int argc, char** argv) {
     }
     const char* const kinds[] = {"ten graphs", "ten graphs, 300 colours more"};
     for (int k = 0; k < 2; ++k) {
-        const double qt = ms[k ? "BM_PngQt/1" : "BM_PngQt/0"];
-        const double own = ms[k ? "BM_PngOwn/1" : "BM_PngOwn/0"];
+        const double qt = ms(k ? "BM_PngQt/1" : "BM_PngQt/0");
+        const double own = ms(k ? "BM_PngOwn/1" : "BM_PngOwn/0");
         if (qt <= 0 || own <= 0) continue;
         std::printf("PNG of %s: Qt %.2f ms, %zu bytes; own %.2f ms, %zu bytes; %.1fx faster\n",
                     kinds[k], qt, qtBytes[k], own, ownBytes[k], qt / own);
