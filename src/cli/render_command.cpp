@@ -58,6 +58,7 @@ const char kUsage[] =
     "                          the row numbers; default a square, line black, fill red\n"
     "  --fit-scatter           fit the window to the scatter plots' points after every\n"
     "                          other setting (not on polar pictures)\n"
+    "  --smooth                antialiased curves, axes and text\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
     "status is 1; so is a scatter plot naming no list (\"scatter N: no data list\n"
@@ -90,8 +91,10 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         path, job.width, job.height,
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
+            TPictureTarget target;
+            target.Smooth = job.smooth;
             PaintPicture({graphs, layers, {}}, surface, job.width, job.height, job.settings,
-                         TPictureTarget{});
+                         target);
             memoryFailed = memoryFailed || plotLayer.MemoryFailed();
         },
         problem);
@@ -153,6 +156,7 @@ int RunRenderCommand(int argc, char** argv) {
         job.settings = file.Window;
         job.expr = file.Expr;
     }
+    job.smooth = options.smooth;
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);

@@ -212,6 +212,7 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
                  {"--dots", &o.dots},
                  {"--degrees", &o.degrees},
                  {"--fit-scatter", &o.fitScatter},
+                 {"--smooth", &o.smooth},
                  {"--help", &o.help},
                  {"-h", &o.help}};
     // Options that may be given more than once, in order.

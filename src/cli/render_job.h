@@ -24,7 +24,7 @@ struct RenderOptions {
     std::vector<std::string> graphs, lists, scatters;
     bool fitScatter = false;
     bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
-         degrees = false, help = false;
+         degrees = false, smooth = false, help = false;
 };
 
 // A --scatter option read, its lists still named as typed.
@@ -43,6 +43,7 @@ struct RenderJob {
     TRowNumbersDataList rowNumbers;
     std::vector<std::unique_ptr<TScatterPlot>> plots;  // in drawing order
     int32_t width = 557, height = 279;
+    bool smooth = false;  // antialiased drawing
 };
 
 // Reads the arguments; false with the problem for wrong usage.
