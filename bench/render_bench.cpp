@@ -115,8 +115,8 @@ void BM_FrameOnly(benchmark::State& state) {
     }
 }
 
-// The ten-graph picture (a handful of colours), and the same on a coloured background with a
-// strip of 300 colours more (written as RGB).
+// The ten-graph picture (a handful of colours), and the same drawn smooth (antialiased: some
+// hundreds of colours, written as RGB).
 const QImage& PngSource(int64_t kind) {
     static const QImage scene = [] {
         QImage image = ScreenImage();
@@ -126,13 +126,9 @@ const QImage& PngSource(int64_t kind) {
     }();
     static const QImage colorful = [] {
         QImage image = ScreenImage();
-        TWindowSettings settings = TheScene().settings;
-        settings.BackgroundColor = MakeColor(255, 255, 200);
-        {
-            TKxDraw surface(&image);
-            RenderGraph(TheScene().pointers, {}, surface, kW, kH, false, settings, true);
-        }
-        for (int k = 0; k < 300; ++k) image.setPixel(k, 0, qRgb(k % 256, k / 256 * 100, 50));
+        TKxDraw surface(&image);
+        surface.SetSmooth(true);
+        RenderGraph(TheScene().pointers, {}, surface, kW, kH, false, TheScene().settings, true);
         return image;
     }();
     return kind == 0 ? scene : colorful;
@@ -196,7 +192,7 @@ int main(int argc, char** argv) {
         }
         std::printf("drawing / evaluation = %.2f (goal: at most 1)\n", drawing / evaluation);
     }
-    const char* const kinds[] = {"ten graphs", "ten graphs, 300 colours more"};
+    const char* const kinds[] = {"ten graphs", "ten graphs drawn smooth"};
     for (int k = 0; k < 2; ++k) {
         const double qt = ms(k ? "BM_PngQt/1" : "BM_PngQt/0");
         const double own = ms(k ? "BM_PngOwn/1" : "BM_PngOwn/0");
