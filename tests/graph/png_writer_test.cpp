@@ -71,16 +71,18 @@ TEST(PngWriter, GraphPicturesDecodeToTheirPixels) {
         color = NextGraphColor(color);
         pointers.push_back(graphs.back().get());
     }
-    for (const bool grid : {false, true}) {
+    // Aliased pictures hold a few colours (a palette); smooth ones hundreds (RGB).
+    for (const bool smooth : {false, true}) {
         TWindowSettings settings = DefaultWindowSettings();
-        settings.ShowGrid = grid;
+        settings.ShowGrid = smooth;
         QImage image = Blank(557, 279);
         {
             TKxDraw surface(&image);
+            surface.SetSmooth(smooth);
             RenderGraph(pointers, {}, surface, 557, 279, false, settings, true);
         }
         const QByteArray png = Encode(image);
-        EXPECT_EQ(ColorType(png), 3);
+        EXPECT_EQ(ColorType(png), smooth ? 2 : 3);
         ExpectSamePixels(image, png);
         const QImage decoded = QImage::fromData(png, "PNG");
         EXPECT_EQ(decoded.dotsPerMeterX(), 3780);
@@ -89,7 +91,10 @@ TEST(PngWriter, GraphPicturesDecodeToTheirPixels) {
 }
 
 TEST(PngWriter, PaletteUpTo256ColoursRgbBeyond) {
-    const struct { int colors, type; } cases[] = {{1, 3}, {2, 3}, {256, 3}, {257, 2}, {800, 2}};
+    const struct {
+        int colors, type;
+    } cases[] = {{1, 3},  {2, 3},  {3, 3},   {4, 3},   {5, 3},
+                 {16, 3}, {17, 3}, {256, 3}, {257, 2}, {800, 2}};
     for (const auto& c : cases) {
         const QImage image = Colors(c.colors);
         const QByteArray png = Encode(image);
