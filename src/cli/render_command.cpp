@@ -19,11 +19,13 @@
 #include "kx_draw.h"
 #include "live_data_lists.h"
 #include "picture_file.h"
+#include "picture_output.h"
 #include "render_graph.h"
 #include "scatter_plots_layer.h"
 #include "status_file.h"
 #include "status_graphs.h"
 #include "window_settings.h"
+#include "render_drawing.h"
 #include "render_job.h"
 
 namespace {
@@ -31,9 +33,10 @@ namespace {
 const char kUsage[] =
     "usage: quorvane-cli render [options] [FILE] -o OUT\n"
     "  FILE                    a status file (.qvs): its shown graph type is drawn with its\n"
-    "                          window settings, graphs, data lists and scatter plots; the\n"
-    "                          options below override its settings, --graph replaces its\n"
-    "                          graphs and --scatter plots are drawn after its plots\n"
+    "                          window settings, graphs, data lists, scatter plots, text\n"
+    "                          boxes and lines; the options below override its settings,\n"
+    "                          --graph replaces its graphs and --scatter plots are drawn\n"
+    "                          after its plots\n"
     "  -o OUT                  picture to write: .png, .svg or .pdf\n"
     "  --size WxH              picture size in pixels (default 557x279)\n"
     "  --type cartesian|parametric|polar   graph type (default cartesian)\n"
@@ -58,6 +61,13 @@ const char kUsage[] =
     "                          the row numbers; default a square, line black, fill red\n"
     "  --fit-scatter           fit the window to the scatter plots' points after every\n"
     "                          other setting (not on polar pictures)\n"
+    "  --text X,Y,TEXT         a text box with its top-left corner at the world point (X, Y),\n"
+    "                          in the default font and colours; \\n in TEXT starts a new line\n"
+    "  --line X1,Y1,X2,Y2[,arrows=0|1|2][,thick][,color=RRGGBB]\n"
+    "                          a line between two world points; arrows=1 puts a head at\n"
+    "                          (X1, Y1), arrows=2 at both ends\n"
+    "                          --text and --line may be repeated; they are drawn in order\n"
+    "                          over everything else, after the file's own text boxes and lines\n"
     "  --smooth                antialiased curves, axes and text\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
@@ -86,19 +96,15 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
     for (const auto& p : job.plots) plots.push_back(p.get());
     TScatterPlotsLayer plotLayer(plots);
     IScatterPlotLayer* const layers[] = {&plotLayer};
-    bool memoryFailed = false;
-    const bool written = WritePictureFile(
-        path, job.width, job.height,
-        [&](QPaintDevice& device) {
-            TKxDraw surface(&device);
-            TPictureTarget target;
-            target.Smooth = job.smooth;
-            PaintPicture({graphs, layers, {}}, surface, job.width, job.height, job.settings,
-                         target);
-            memoryFailed = memoryFailed || plotLayer.MemoryFailed();
-        },
-        problem);
-    if (written && memoryFailed) {
+    const TRenderObjects objects(job.file, job.drawings, job.settings, job.width, job.height);
+    const std::vector<IPictureLayer*> drawings = objects.Layers();
+    TPictureTarget target;
+    target.Smooth = job.smooth;
+    // Export Picture writes through the same routine, so both give the same file.
+    const bool written = WriteGraphPicture(path, job.width, job.height,
+                                           {graphs, layers, drawings}, job.settings, target,
+                                           problem);
+    if (written && plotLayer.MemoryFailed()) {
         // The picture is written without the symbols that did not fit; say so once.
         problem = kPrintMemoryErrorText;
         return false;
@@ -160,6 +166,9 @@ int RunRenderCommand(int argc, char** argv) {
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);
+    if (!BuildDrawingRecords(options.drawing, job.settings, job.expr, job.width, job.height,
+                             job.drawings, problem))
+        return Usage(problem);
     const ExprSettings before = CurrentExprSettings();
     ApplyExprSettings(job.expr);
     // The file's data lists, then those of --list, are live before graphs are parsed and plots

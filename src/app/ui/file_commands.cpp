@@ -231,6 +231,7 @@ void TFileCommands::ClearAll() {
     work.ClearGraphs();
     work.ScatterPlots.clear();
     DeleteAllDataLists();
+    work.Drawings.Clear();
     work.Changed(wcPicture | wcMenus);
 }
 

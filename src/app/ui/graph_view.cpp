@@ -19,6 +19,7 @@
 #include "focus_paint_box.h"
 #include "graph_toolbar.h"
 #include "kx_draw.h"
+#include "picture_output.h"
 #include "picture_scale.h"
 #include "render_graph.h"
 
@@ -105,16 +106,17 @@ void TGraphView::RedrawGraph() {
     const TWindowSettings settings = work_.PictureSettings();
     {
         TKxDraw surface(&picture_);
-        const std::vector<TGraphInfo*> graphs = work_.ShownGraphs();
-        const std::vector<IScatterPlotLayer*> plots = host_->ScatterPlotLayers();
+        const TPictureParts parts = PictureParts();
         TPictureTarget target;
         target.Smooth = smooth_;
-        PaintPicture({graphs, plots, layers_}, surface, scale.Width, scale.Height, settings,
-                     target);
+        // Drawing objects are painted live over this picture (OnPaintOverlay).
+        target.DrawingObjects = false;
+        PaintPicture(parts.Content(), surface, scale.Width, scale.Height, settings, target);
     }
     // Shown at the view's size: the painter maps the device pixels onto it.
     picture_.setDevicePixelRatio(scale.Ratio);
     gate_.Drawn();
+    if (OnPictureRedrawn) OnPictureRedrawn();
     statusChanged_ = true;
     box_->update();
     if (host_->ShownCoordinates() == readout_) ShowReadout();
@@ -131,6 +133,10 @@ void TGraphView::ShowReadout() {
                            work_.ShownType(), settings_.GridInDegrees));
     }
     host_->ShowCoordinates(readout_);
+}
+
+TPictureParts TGraphView::PictureParts() const {
+    return {work_.ShownGraphs(), host_->ScatterPlotLayers(), layers_};
 }
 
 void TGraphView::ResumeRedraw() {
@@ -236,6 +242,7 @@ void TGraphView::GraphPaintBoxPaint(QPainter& painter) {
     if (picture_.isNull() || shown.width() < area.width() || shown.height() < area.height())
         painter.fillRect(area, ToQColor(settings_.BackgroundColor));
     if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    if (OnPaintOverlay) OnPaintOverlay(painter);
     if (zoomShown_) {
         // The rubber band inverts what lies under it, so it shows on every background.
         painter.save();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "auto_window.h"
@@ -23,6 +24,7 @@ class QPainter;
 class QScrollBar;
 class IPictureLayer;
 class IScatterPlotLayer;
+struct TPictureParts;
 class TFocusPaintBox;
 class TGraphToolbar;
 
@@ -55,6 +57,12 @@ class TGraphView : public QObject {
     void SetBounds(const TViewBounds& b);
     // Layers painted over the graphs, in order; the caller keeps them alive.
     void AddPictureLayer(IPictureLayer* layer) { layers_.push_back(layer); }
+    // What the picture shows: the shown graphs, the host's scatter plots, the layers.
+    TPictureParts PictureParts() const;
+    // Painted over the picture at every repaint (drawing objects move over it without a new
+    // picture), and told of every new picture (they place themselves again).
+    std::function<void(QPainter&)> OnPaintOverlay;
+    std::function<void()> OnPictureRedrawn;
 
     void RedrawGraph();
     // Coalesces redraws of a drag or a fast wheel: one picture per pass of the event loop.

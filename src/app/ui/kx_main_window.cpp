@@ -36,6 +36,7 @@
 #include "help_window.h"
 #include "messages.h"
 #include "picture_commands.h"
+#include "picture_output.h"
 #include "scatter_plot_commands.h"
 #include "settings_commands.h"
 #include "status_area.h"
@@ -105,7 +106,7 @@ void TKxMainWindow::CreateCommands() {
     settingsCommands_ = new TSettingsCommands(*this, menu_, this);
     dataCommands_ = new TDataCommands(*this, menu_, this);
     scatterPlotCommands_ = new TScatterPlotCommands(*this, menu_, this);
-    drawingCommands_ = new TDrawingCommands(*this, menu_, toolbar_, this);
+    drawingCommands_ = new TDrawingCommands(*this, menu_, view_, paintBox_, toolbar_, this);
     pictureCommands_ = new TPictureCommands(*this, menu_, this);
     analysisCommands_ = new TAnalysisCommands(*this, menu_, toolbar_, paintBox_, this);
 }
@@ -418,6 +419,10 @@ QString TKxMainWindow::ShownCoordinates() const {
 
 void TKxMainWindow::ShowGraphPopup(const QPoint& globalPos) {
     menu_.GraphPopupMenu->popup(globalPos);
+}
+
+TPictureParts TKxMainWindow::PictureParts() {
+    return view_->PictureParts();
 }
 
 std::vector<IScatterPlotLayer*> TKxMainWindow::ScatterPlotLayers() {
