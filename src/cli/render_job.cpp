@@ -408,8 +408,7 @@ int BuildGraphs(const RenderOptions& o, RenderJob& job) {
             g->SetExpr(nullptr);  // left out of the picture
         }
         job.graphs.push_back(std::move(g));
-        color = NextGraphColor(color);
-        if (color == s.BackgroundColor) color = NextGraphColor(color);
+        color = NextGraphColorAvoiding(color, s.BackgroundColor);
     }
     return failed;
 }

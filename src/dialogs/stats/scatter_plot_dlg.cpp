@@ -263,8 +263,7 @@ void TScatterPlotDlg::AddPlotButtonClick() {
     plot->XIndex = x;
     plot->YIndex = y;
     if (!plots_.empty()) {
-        plot->FillColor = NextGraphColor(plots_.back().Plot->FillColor);
-        if (plot->FillColor == plot->LineColor) plot->FillColor = NextGraphColor(plot->FillColor);
+        plot->FillColor = NextGraphColorAvoiding(plots_.back().Plot->FillColor, plot->LineColor);
     }
     plots_.push_back({name, std::move(plot)});
     selecting_ = true;
