@@ -1,6 +1,7 @@
 // quorvane-cli: evaluates, renders, fits and inspects with the same core as the application.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "commands.h"
@@ -17,7 +18,8 @@ const char kHelp[] =
     "  regress  fit a regression model to the numbers in a text file\n"
     "  info     summarise a status file\n"
     "\n"
-    "Run quorvane-cli COMMAND --help for the options of one command.\n";
+    "Run quorvane-cli COMMAND --help for the options of one command;\n"
+    "quorvane-cli --version prints the version.\n";
 
 int Dispatch(int argc, char** argv) {
     if (argc < 2) {
@@ -27,6 +29,10 @@ int Dispatch(int argc, char** argv) {
     const std::string cmd = argv[1];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (cmd == "--version") {
+        std::puts("quorvane-cli " QV_VERSION);
         return 0;
     }
     if (cmd == "eval") return RunEvalCommand(argc - 2, argv + 2);
@@ -40,7 +46,14 @@ int Dispatch(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int status = Dispatch(argc, argv);
+    int status = 1;
+    // Whatever the command, an exhausted memory (a huge file, a giant list) ends it with a
+    // message instead of an abort.
+    try {
+        status = Dispatch(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("quorvane-cli: not enough memory to finish the command\n", stderr);
+    }
     const std::string report = ShutdownExpressionLanguage();
     if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
     return status;

@@ -12,8 +12,10 @@
 #include <system_error>
 #include <vector>
 
+#include "section_framing.h"
 #include "status_codec.h"
 #include "status_errors.h"
+#include "status_format.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +45,19 @@ std::string SystemText(int error) {
     return std::strerror(error);
 }
 
+const char kTooLarge[] = "the file is larger than 1 GB, more than any status file holds";
+
+// True once bytes hold the whole header; throws ENotStatusFile or ELaterVersion as decoding
+// would, so that a device or a foreign file is not read to its end first.
+bool HeaderChecked(const std::vector<uint8_t>& bytes, const std::string& name) {
+    static const size_t kHeaderSize =
+        StreamStringSize(std::char_traits<char>::length(status_format::kHeader)) + 4;
+    if (bytes.size() < kHeaderSize) return false;
+    TByteReader in(bytes.data(), kHeaderSize);
+    ReadStatusHeader(in, name);
+    return true;
+}
+
 std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
     const std::string name = path.string();
     TFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -50,9 +65,12 @@ std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0) throw EStatusFileOpenError(name, SystemText(errno));
     if (S_ISDIR(st.st_mode)) throw EStatusFileOpenError(name, SystemText(EISDIR));
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxStatusFileSize)
+        throw EStatusFileOpenError(name, kTooLarge);
 
     std::vector<uint8_t> bytes;
     if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    bool headerChecked = false;
     uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
@@ -61,7 +79,11 @@ std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
             throw EStatusFileOpenError(name, SystemText(errno));
         }
         if (n == 0) break;
+        // A file that grows while it is read, or a device, stops at the limit too.
+        if (bytes.size() + static_cast<size_t>(n) > kMaxStatusFileSize)
+            throw EStatusFileOpenError(name, kTooLarge);
         bytes.insert(bytes.end(), chunk, chunk + n);
+        if (!headerChecked) headerChecked = HeaderChecked(bytes, name);
     }
     return bytes;
 }
