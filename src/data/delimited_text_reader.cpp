@@ -13,11 +13,11 @@ struct ClassTable {
     ByteClass c[256];
     constexpr ClassTable() : c() {
         for (auto& b : c) b = kField;
-        c['\t'] = kBlank;
-        c[' '] = kBlank;
-        c[','] = kComma;
-        c['\r'] = kCR;
-        c['\n'] = kLF;
+        c[static_cast<unsigned char>('\t')] = kBlank;
+        c[static_cast<unsigned char>(' ')] = kBlank;
+        c[static_cast<unsigned char>(',')] = kComma;
+        c[static_cast<unsigned char>('\r')] = kCR;
+        c[static_cast<unsigned char>('\n')] = kLF;
     }
 };
 constexpr ClassTable kClasses;
