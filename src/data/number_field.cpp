@@ -47,19 +47,11 @@ bool TNumberField::Append(const char* data, size_t size) {
                 part_ = Part::Integer;
                 [[fallthrough]];
             case Part::Integer:
-                if (digit) {
-                    Digit(c);
-                } else if (c == '.') {
-                    part_ = Part::Fraction;
-                } else if (e) {
-                    part_ = Part::ExponentStart;
-                } else {
-                    return false;
-                }
-                continue;
             case Part::Fraction:
                 if (digit) {
                     Digit(c);
+                } else if (c == '.' && part_ == Part::Integer) {
+                    part_ = Part::Fraction;
                 } else if (e) {
                     part_ = Part::ExponentStart;
                 } else {
