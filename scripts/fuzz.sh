@@ -15,11 +15,17 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(parser_fuzzer status_fuzzer status_lists_fuzzer delimited_text_fuzzer)
 jobs=${QV_JOBS:-$(nproc)}
 
-if ! command -v clang++ >/dev/null; then
+# libFuzzer's runtime is only a recommendation of clang, so it is named too.
+packages=(clang libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq clang
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
 dir=build-fuzz
