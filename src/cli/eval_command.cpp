@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "constant_expression.h"
 #include "data_list.h"
 #include "parse_expression.h"
 #include "variables.h"
@@ -25,24 +26,17 @@ int Usage(const char* problem = nullptr) {
 // A constant expression's value for an option; false with a message when it has none.
 bool OptionValue(const std::string& text, const ExprSettings& settings, Real& value,
                  std::string& message) {
-    std::string error;
-    int pos = -1;
-    ExprPtr e = ParseExpression(text, settings, false, false, error, pos);
-    if (!e) {
-        message = error.empty() ? "empty value" : "error at " + std::to_string(pos) + ": " + error;
+    const TConstantValue c = EvaluateConstant(text, settings);
+    if (!c.Parsed()) {
+        message = c.Blank() ? "empty value"
+                            : "error at " + std::to_string(c.ErrorPos) + ": " + c.ErrorText;
         return false;
     }
-    EvalResult r;
-    try {
-        e->Evaluate(1, r);
-    } catch (const EArithmeticFault& fault) {
-        r.Code = FaultCode(fault);
-    }
-    if (r.Code != 0) {
-        message = ErrorMessage(r.Code);
+    if (c.First.Code != 0) {
+        message = ErrorMessage(c.First.Code);
         return false;
     }
-    value = r.Value;
+    value = c.First.Value;
     return true;
 }
 
@@ -89,7 +83,8 @@ int RunEvalCommand(int argc, char** argv) {
             if (!next(v)) return Usage("--decimals needs a number");
             char* end = nullptr;
             const long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end || n < -1 || n > 18) return Usage("--decimals takes -1 to 18");
+            // -1 is the general format, as in status files and the Float box of Preferences.
+            if (v.empty() || *end || n < -1 || n > 19) return Usage("--decimals takes -1 to 19");
             o.settings.Decimals = static_cast<int32_t>(n);
         } else if (a == "--x" || a == "--t") {
             if (!next(v)) return Usage((a + " needs a value").c_str());

@@ -73,7 +73,8 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         path, job.width, job.height,
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
-            RenderGraph(graphs, {}, surface, job.width, job.height, false, job.settings, true);
+            PaintPicture({graphs, {}, {}}, surface, job.width, job.height, job.settings,
+                         TPictureTarget{});
         },
         problem);
 }

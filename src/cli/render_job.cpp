@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "constant_expression.h"
 #include "errors.h"
 #include "graph_color.h"
 #include "parse_expression.h"
@@ -32,30 +33,21 @@ std::vector<std::string> SplitTopLevel(const std::string& text) {
 // A single number written as a constant expression.
 bool NumberValue(const std::string& text, const ExprSettings& settings, Real& value,
                  std::string& problem) {
-    std::string error;
-    int pos = -1;
-    ExprPtr e;
-    EvalResult r;
-    try {
-        e = ParseExpression(text, settings, false, false, error, pos);
-        if (!e) {
-            problem = error.empty() ? "a number is missing"
-                                    : "error at " + std::to_string(pos) + ": " + error;
-            return false;
-        }
-        if (e->Count() != 1) {
-            problem = "a single number is expected, not a list";
-            return false;
-        }
-        e->Evaluate(1, r);
-    } catch (const EArithmeticFault& fault) {
-        r.Code = FaultCode(fault);
-    }
-    if (r.Code != 0) {
-        problem = ErrorMessage(r.Code);
+    const TConstantValue c = EvaluateConstant(text, settings);
+    if (!c.Parsed()) {
+        problem = c.Blank() ? "a number is missing"
+                            : "error at " + std::to_string(c.ErrorPos) + ": " + c.ErrorText;
         return false;
     }
-    value = r.Value;
+    if (!c.Single()) {
+        problem = "a single number is expected, not a list";
+        return false;
+    }
+    if (c.First.Code != 0) {
+        problem = ErrorMessage(c.First.Code);
+        return false;
+    }
+    value = c.First.Value;
     return true;
 }
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "constant_expression.h"
 #include "errors.h"
 #include "expr_settings.h"
-#include "parse_expression.h"
 
 const char* const kEntryMustBeNumber = "Entry must be a number";
 
@@ -53,34 +53,23 @@ int ReadPlainNumber(const std::string& text, Real& number) {
 
 void EntryFieldStringToNumber(const std::string& expression, Real& number, std::string& errorStr,
                               int& errorPos) {
-    constexpr int kUntouched = -2;
-    std::string parseError;
-    int parsePos = kUntouched;
-    ExprPtr tree =
-        ParseExpression(expression, CurrentExprSettings(), false, false, parseError, parsePos);
-    if (!tree) {
+    const TConstantValue c = EvaluateConstant(expression, CurrentExprSettings());
+    if (!c.Parsed()) {
         // A blank text is no number: refuse it at its start with the generic message.
-        errorPos = parsePos == kUntouched ? 1 : parsePos + 1;
-        if (parsePos != kUntouched) errorStr = parseError;
+        errorPos = c.Blank() ? 1 : c.ErrorPos + 1;
+        if (!c.Blank()) errorStr = c.ErrorText;
         return;
     }
-    try {
-        if (tree->Count() != 1) {
-            errorPos = 1;
-            return;
-        }
-        EvalResult result;
-        tree->Evaluate(1, result);
-        if (result.Code != 0) {
-            errorStr = ErrorMessage(result.Code);
-            // The result's position already counts from 1.
-            errorPos = std::max(1, static_cast<int>(result.Position));
-            return;
-        }
-        number = result.Value;
-        errorPos = 0;
-    } catch (const EArithmeticFault& fault) {
-        errorStr = ErrorMessage(FaultCode(fault));
+    if (!c.Single()) {
         errorPos = 1;
+        return;
     }
+    if (c.First.Code != 0) {
+        errorStr = ErrorMessage(c.First.Code);
+        // The result's position already counts from 1; a fault has none and points at the start.
+        errorPos = std::max(1, static_cast<int>(c.First.Position));
+        return;
+    }
+    number = c.First.Value;
+    errorPos = 0;
 }

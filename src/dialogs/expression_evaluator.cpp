@@ -11,19 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "errors.h"
+#include "constant_expression.h"
 #include "parse_expression.h"
 #include "text_position.h"
-
-namespace {
-
-bool IsBlank(const QString& text) {
-    for (QChar c : text)
-        if (c != QLatin1Char(' ')) return false;
-    return true;
-}
-
-}  // namespace
 
 TExpressionEvaluator::TExpressionEvaluator(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ExpressionEvaluator"));
@@ -201,32 +191,25 @@ void TExpressionEvaluator::Refuse(const QString& message, int caret) {
 
 void TExpressionEvaluator::EvaluateEntry() {
     const QString typed = EditBox->text();
-    if (IsBlank(typed)) return;
-    const ExprSettings settings = SettingsHook ? SettingsHook() : CurrentExprSettings();
     const std::string text = ToExpressionText(typed);
-    std::string errorText;
-    int errorPos = -1;
-    ExprPtr tree = ParseExpression(text, settings, false, false, errorText, errorPos);
-    if (!tree) {
-        Refuse(QString::fromStdString(errorText), CaretFromByteOffset(typed, errorPos));
+    if (IsBlankText(text)) return;
+    const ExprSettings settings = SettingsHook ? SettingsHook() : CurrentExprSettings();
+    TConstantValue c = EvaluateConstant(text, settings);
+    if (!c.Parsed()) {
+        Refuse(QString::fromStdString(c.ErrorText), CaretFromByteOffset(typed, c.ErrorPos));
         return;
     }
-    if (!tree->IsConstant()) {
+    if (!c.Tree->IsConstant()) {
         if (GraphHook) {
             StatusLine->clear();
-            GraphHook(text, std::move(tree));
+            GraphHook(text, std::move(c.Tree));
         } else {
             Refuse(QStringLiteral("Expression may not contain variables"), -1);
         }
         return;
     }
-    std::string value;
-    try {
-        tree->ValueText(value);
-    } catch (const EArithmeticFault& fault) {
-        value = ErrorMessage(FaultCode(fault));
-    }
-    tree.reset();
+    const std::string value = c.ValueText();
+    c.Tree.reset();
 
     const QString valueText = QString::fromStdString(value);
     auto* item = new QListWidgetItem(typed + QStringLiteral(" = ") + valueText);

@@ -8,6 +8,7 @@
 
 #include "expr_settings.h"
 #include "expression.h"
+#include "help_context.h"
 #include "help_hook.h"
 
 class QKeyEvent;
@@ -20,7 +21,7 @@ class TExpressionEvaluator : public QDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 10;
+    static constexpr int kHelpContext = hcExpressionEvaluator;
 
     explicit TExpressionEvaluator(QWidget* parent = nullptr);
 

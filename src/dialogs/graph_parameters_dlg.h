@@ -2,6 +2,7 @@
 // with a confirmation when a range makes very many points.
 #pragma once
 
+#include "help_context.h"
 #include "settings_dialog.h"
 #include "t_values_rules.h"
 #include "window_settings.h"
@@ -10,7 +11,7 @@ class TGraphParametersDlg : public TSettingsDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 9;
+    static constexpr int kHelpContext = hcTValues;
 
     explicit TGraphParametersDlg(QWidget* parent = nullptr);
 

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "auto_window_choice.h"
 #include "color_button.h"
 #include "number_edit.h"
 
@@ -58,18 +59,18 @@ TGraphWindowDlg::TGraphWindowDlg(QWidget* parent) : TSettingsDialog(kHelpContext
     const struct {
         const char* caption;
         const char* name;
-        int tag;
-    } items[] = {{"&Default Window Settings", "DefaultWindowSettings1", 0},
-                 {"&Trigonometric", "Trigonometric1", 1},
-                 {"&Proportional", "Proportional1", 2},
-                 {"&Fit to Scatterplots", "FittoScatterplots1", 5}};
+        TAutoWindow tag;
+    } items[] = {{"&Default Window Settings", "DefaultWindowSettings1", awDefault},
+                 {"&Trigonometric", "Trigonometric1", awTrigonometric},
+                 {"&Proportional", "Proportional1", awProportional},
+                 {"&Fit to Scatterplots", "FittoScatterplots1", awFitScatter}};
     for (const auto& item : items) {
         QAction* action = AutoSettingsPopup->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         action->setData(item.tag);
         const int tag = item.tag;
         connect(action, &QAction::triggered, this, [this, tag] { AutoWindowSettingsClick(tag); });
-        if (tag == 5) FitToScatterplots1 = action;
+        if (tag == awFitScatter) FitToScatterplots1 = action;
     }
     AutoSettingsPopup->installEventFilter(this);
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "help_context.h"
 #include "real.h"
 #include "settings_dialog.h"
 #include "window_dialog_rules.h"
@@ -21,8 +22,8 @@ class TGraphWindowDlg : public TSettingsDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 7;
-    static constexpr int kAutoSettingsHelpContext = 6;
+    static constexpr int kHelpContext = hcWindowSettings;
+    static constexpr int kAutoSettingsHelpContext = hcAutoWindow;
 
     explicit TGraphWindowDlg(QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "help_context.h"
 #include "preferences_rules.h"
 #include "settings_dialog.h"
 #include "window_settings.h"
@@ -18,7 +19,7 @@ class TPreferencesDlg : public TSettingsDialog {
     Q_OBJECT
 
   public:
-    static constexpr int kHelpContext = 8;
+    static constexpr int kHelpContext = hcPreferences;
 
     explicit TPreferencesDlg(QWidget* parent = nullptr);
 

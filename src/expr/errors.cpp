@@ -5,67 +5,67 @@
 
 const char* ErrorMessage(int32_t code) {
     switch (code) {
-        case 0:
+        case ecNone:
             return "No error";
-        case 2:
+        case ecNoLeftOperand:
             return "No left operand";
-        case 3:
+        case ecNoRightOperand:
             return "No right operand";
-        case 4:
+        case ecParensUnbalanced:
             return "Parentheses do not balance";
-        case 5:
+        case ecEmptyParens:
             return "Nothing between parentheses";
-        case 6:
+        case ecMissingArgument:
             return "Function argument missing";
-        case 7:
+        case ecIncompatibleOperands:
             return "Incompatible operand types";
-        case 8:
+        case ecDivisionByZero:
             return "Division by zero";
-        case 9:
+        case ecDomain:
             return "Domain error";
-        case 10:
+        case ecOverflow:
             return "Overflow";
-        case 11:
+        case ecListMismatch:
             return "Mismatched number of list items";
-        case 12:
+        case ecNothingBeforeComma:
             return "Nothing before comma";
-        case 13:
+        case ecNothingAfterComma:
             return "Nothing after comma";
-        case 14:
+        case ecInvalidRoot:
             return "Invalid root";
-        case 15:
+        case ecTooManyArguments:
             return "Too many arguments";
-        case 16:
+        case ecNotEnoughArguments:
             return "Not enough arguments";
-        case 17:
+        case ecMissing:
             return "Missing";
-        case 18:
+        case ecUninitializedVariable:
             return "Uninitialized variable used";
-        case 20:
+        case ecInvalidArgument:
             return "Invalid argument";
-        case 21:
+        case ecInvalidIndex:
             return "Invalid index";
-        case 22:
+        case ecIndexOutOfRange:
             return "Index out of range";
-        case 23:
+        case ecBracketsUnbalanced:
             return "Brackets do not balance";
-        case 24:
+        case ecBracketsWithoutList:
             return "Brackets without list";
-        case 25:
+        case ecEmptyBrackets:
             return "Nothing between brackets";
-        case 26:
+        case ecNestedLists:
             return "Nested lists are not allowed";
-        case 27:
+        case ecPositiveNumberExpected:
             return "Positive number expected";
-        case 28:
+        case ecSyntax:
             return "Syntax error";
-        case 29:
+        case ecXNotAllowed:
             return "Expressions with X are not allowed here";
-        case 30:
+        case ecTNotAllowed:
             return "Expressions with T are not allowed here";
-        case -1:
+        case ecUnrecognized:
             return "Unrecognized element";
-        case -2:
+        case ecInvalidNumber:
             return "Invalid number";
         default:
             return "Error";

@@ -8,7 +8,7 @@
 
 #include "real.h"
 
-// Codes that operations actually raise; ErrorMessage knows the reserved ones too.
+// Error codes. The ones marked reserved are never raised; ErrorMessage still knows their texts.
 enum ErrorCodes : int32_t {
     ecNone = 0,
     ecError = 1,
@@ -17,12 +17,19 @@ enum ErrorCodes : int32_t {
     ecParensUnbalanced = 4,
     ecEmptyParens = 5,
     ecMissingArgument = 6,
+    ecIncompatibleOperands = 7,  // reserved
     ecDivisionByZero = 8,
     ecDomain = 9,
     ecOverflow = 10,
     ecListMismatch = 11,
     ecNothingBeforeComma = 12,
     ecNothingAfterComma = 13,
+    ecInvalidRoot = 14,            // reserved
+    ecTooManyArguments = 15,       // reserved
+    ecNotEnoughArguments = 16,     // reserved
+    ecMissing = 17,                // reserved
+    ecUninitializedVariable = 18,  // reserved
+    ecInvalidArgument = 20,        // reserved
     ecInvalidIndex = 21,
     ecIndexOutOfRange = 22,
     ecBracketsUnbalanced = 23,

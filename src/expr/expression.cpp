@@ -55,6 +55,11 @@ std::unique_ptr<TExpression> TExpression::Adopt(TExpression* child) {
 }
 
 void TExpression::Evaluate(int32_t i, EvalResult& result) {
+    BeginEvaluationRun();
+    EvaluateItem(i, result);
+}
+
+void TExpression::EvaluateItem(int32_t i, EvalResult& result) {
     EvalStatus status;
     result.Value = Eval(i, status);
     result.Code = status.Code;
@@ -63,7 +68,8 @@ void TExpression::Evaluate(int32_t i, EvalResult& result) {
 
 void TExpression::EvaluateAll(EvalResult* results) {
     const int32_t n = Count();
-    for (int32_t i = 1; i <= n; ++i) Evaluate(i, results[i - 1]);
+    BeginEvaluationRun();
+    for (int32_t i = 1; i <= n; ++i) EvaluateItem(i, results[i - 1]);
 }
 
 bool TExpression::ValueText(std::string& dest) {
@@ -76,27 +82,23 @@ std::string ResultText(const EvalResult& result) {
     return result.Code != 0 ? ErrorMessage(result.Code) : FormatNumber(result.Value);
 }
 
-namespace {
-
-std::string ItemText(TExpression& expr, int32_t i) {
-    EvalResult r;
-    try {
-        expr.Evaluate(i, r);
-    } catch (const EArithmeticFault& fault) {
-        r.Code = FaultCode(fault);
-    }
-    return ResultText(r);
-}
-
-}  // namespace
-
 std::string ValueTextOf(TExpression& expr) {
+    auto itemText = [&expr](int32_t i) {
+        EvalResult r;
+        try {
+            expr.EvaluateItem(i, r);
+        } catch (const EArithmeticFault& fault) {
+            r.Code = FaultCode(fault);
+        }
+        return ResultText(r);
+    };
+    TExpression::BeginEvaluationRun();
     const int32_t n = expr.Count();
-    if (n == 1) return ItemText(expr, 1);
+    if (n == 1) return itemText(1);
     std::string text = "(";
     for (int32_t i = 1; i <= n; ++i) {
         if (i > 1) text += ',';
-        text += ItemText(expr, i);
+        text += itemText(i);
     }
     return text + ")";
 }

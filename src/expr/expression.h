@@ -43,9 +43,12 @@ class TExpression : public IExpressionWrapper {
     int32_t FixedCount() const { return fixedCount_; }
     // True when the subtree draws random numbers, so that its items cannot be reused.
     bool HasRandom() const { return hasRandom_; }
+    // Evaluate and EvaluateAll each begin an evaluation run: within one run X, T, the data lists
+    // and the settings cannot change, so a list function keeps its value for the rest of it.
     void EvaluateAll(EvalResult* results) override;
     void Evaluate(int32_t i, EvalResult& result) final;
-    // Item i, or 0 with status.Code set. The value comes back in a register rather than through
+    // Item i, or 0 with status.Code set, within the current run (from outside the tree, call
+    // Evaluate or EvaluateAll instead). The value comes back in a register rather than through
     // memory: for the 80-bit type that is most of the cost of per-point evaluation.
     virtual Real Eval(int32_t i, EvalStatus& status) = 0;
     virtual void SetTemporary(bool flag) { Temporary = flag; }
@@ -62,6 +65,10 @@ class TExpression : public IExpressionWrapper {
     int32_t Position;  // 1-based offset of the node's first character
 
   protected:
+    static void BeginEvaluationRun() { ++evaluationRun_; }
+    static uint64_t EvaluationRun() { return evaluationRun_; }
+    // Item i within the current run.
+    void EvaluateItem(int32_t i, EvalResult& result);
     virtual int32_t LiveCount() const { return 1; }
     int32_t fixedCount_ = 1;
     bool hasRandom_ = false;
@@ -71,6 +78,8 @@ class TExpression : public IExpressionWrapper {
 
   private:
     friend struct ExpressionRegistry;
+    friend std::string ValueTextOf(TExpression& expr);
+    inline static uint64_t evaluationRun_ = 0;
     TExpression* prevRoot_ = nullptr;
     TExpression* nextRoot_ = nullptr;
     bool registered_ = false;
@@ -78,7 +87,8 @@ class TExpression : public IExpressionWrapper {
 
 using ExprPtr = std::unique_ptr<TExpression>;
 
-// The value text of any tree, constant or not (evaluated with the current X and T).
+// The value text of any tree, constant or not (evaluated with the current X and T, in one run,
+// each item guarded against arithmetic faults on its own).
 std::string ValueTextOf(TExpression& expr);
 // The value text of one result: its number, or the message of its code.
 std::string ResultText(const EvalResult& result);

@@ -66,16 +66,14 @@ Real Power(Real a, Real b, int32_t& code) {
 }
 
 Real Root(Real a, Real b, int32_t& code) {
-    if (a == 0) {
+    // The domain comes first: 1/a of a tiny a overflows, but a negative b's root is a domain
+    // error whenever a is no odd integer, however small a is.
+    if (a == 0 || (b < 0 && (!IsInteger(a) || std::fmod(std::fabs(a), 2) != 1))) {
         code = ecDomain;
         return 0;
     }
     const Real inv = CheckFinite(1 / a);
     if (b >= 0) return Power(b, inv, code);
-    if (!IsInteger(a) || std::fmod(std::fabs(a), 2) != 1) {
-        code = ecDomain;
-        return 0;
-    }
     return -Power(-b, inv, code);
 }
 

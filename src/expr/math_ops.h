@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "codes.h"
 #include "errors.h"
 #include "expr_settings.h"
 #include "real.h"
@@ -39,41 +40,41 @@ QV_INLINE Real FromRadians(Real x) {
 }
 }  // namespace math_detail
 
-QV_INLINE Real ApplyOperator(uint8_t op, Real a, Real b, int32_t& code) {
+QV_INLINE Real ApplyOperator(OperatorCode op, Real a, Real b, int32_t& code) {
     switch (op) {
-        case 0:
+        case opPlus:
             return CheckFinite(a + b);
-        case 1:
+        case opMinus:
             return CheckFinite(a - b);
-        case 2:
+        case opTimes:
             return CheckFinite(a * b);
-        case 3:
+        case opDivide:
             if (b == 0) {
                 code = ecDivisionByZero;
                 return 0;
             }
             return CheckFinite(a / b);
-        case 4:
+        case opPower:
             return Power(a, b, code);
-        case 5:
+        case opRoot:
             return Root(a, b, code);
-        case 6:
+        case opEqual:
             return a == b;
-        case 7:
+        case opLess:
             return a < b;
-        case 8:
+        case opGreater:
             return a > b;
-        case 9:
+        case opLessEqual:
             return a <= b;
-        case 10:
+        case opGreaterEqual:
             return a >= b;
-        case 11:
+        case opNotEqual:
             return a != b;
-        case 12:
+        case opAnd:
             return a != 0 && b != 0;
-        case 13:
+        case opOr:
             return a != 0 || b != 0;
-        case 14:
+        case opXor:
             return (a != 0) != (b != 0);
         default:
             code = ecError;
@@ -81,68 +82,68 @@ QV_INLINE Real ApplyOperator(uint8_t op, Real a, Real b, int32_t& code) {
     }
 }
 
-QV_INLINE Real ApplyFunction(uint8_t func, Real x, int32_t& code) {
+QV_INLINE Real ApplyFunction(FunctionCode func, Real x, int32_t& code) {
     switch (func) {
-        case 0:
+        case fnSin:
             x = math_detail::ToRadians(x);
             return std::fabs(x) >= math_detail::kTwo63 ? 0 : std::sin(x);
-        case 1:
+        case fnCos:
             x = math_detail::ToRadians(x);
             return std::fabs(x) >= math_detail::kTwo63 ? 0 : std::cos(x);
-        case 2: {
+        case fnTan: {
             x = math_detail::ToRadians(x);
             const Real c = std::fabs(x) >= math_detail::kTwo63 ? 0 : std::cos(x);
             if (c == 0) return math_detail::Domain(code);
             return CheckFinite(std::sin(x) / c);
         }
-        case 3:
+        case fnArcSin:
             return (x <= -1 || x >= 1) ? math_detail::Domain(code)
                                        : math_detail::FromRadians(std::asin(x));
-        case 4:
+        case fnArcCos:
             return (x <= -1 || x >= 1) ? math_detail::Domain(code)
                                        : math_detail::FromRadians(std::acos(x));
-        case 5:
+        case fnArcTan:
             return math_detail::FromRadians(std::atan(x));
-        case 6:
+        case fnSinh:
             return CheckFinite(std::sinh(x));
-        case 7:
+        case fnCosh:
             return CheckFinite(std::cosh(x));
-        case 8:
+        case fnTanh:
             return std::tanh(x);
-        case 9:
+        case fnArcSinh:
             return std::asinh(x);
-        case 10:
+        case fnArcCosh:
             return x <= 1 ? math_detail::Domain(code) : CheckFinite(std::acosh(x));
-        case 11:
+        case fnArcTanh:
             return (x <= -1 || x >= 1) ? math_detail::Domain(code) : std::atanh(x);
-        case 12:
+        case fnFactorial:
             if (!math_detail::IsInteger(x)) return math_detail::Domain(code);
             if (std::fabs(x) > 1754) {
                 code = ecOverflow;
                 return 0;
             }
             return Factorial(x);
-        case 13:
+        case fnSqrt:
             return x < 0 ? math_detail::Domain(code) : std::sqrt(x);
-        case 14:
+        case fnNegate:
             return -x;
-        case 15:
+        case fnIdentity:
             return x;
-        case 16:
+        case fnLog:
             return x <= 0 ? math_detail::Domain(code) : std::log10(x);
-        case 17:
+        case fnLn:
             return x <= 0 ? math_detail::Domain(code) : std::log(x);
-        case 18:
+        case fnAbs:
             return std::fabs(x);
-        case 19:
+        case fnRound:
             return RoundToInteger(x);
-        case 20:
+        case fnNot:
             return x == 0;
-        case 21:
+        case fnIPart:
             return std::trunc(x);
-        case 22:
+        case fnExp:
             return CheckFinite(std::exp(x));
-        case 23:
+        case fnFPart:
             return x - std::trunc(x);
         default:
             code = ecError;

@@ -16,34 +16,33 @@ inline Real Fail(EvalStatus& s, int32_t code, int32_t position) {
     return 0;
 }
 
-const char* OperatorName(uint8_t op) {
+const char* OperatorName(OperatorCode op) {
     static const char* const names[] = {"+", "-", "*", "/", "^", "RT"};
-    return op < 6 ? names[op] : "gosh_dern_it_I_dunno";
+    return op <= opRoot ? names[op] : "gosh_dern_it_I_dunno";
 }
 
-const char* FunctionName(uint8_t func) {
+const char* FunctionName(FunctionCode func) {
     switch (func) {
-        case 0:
+        case fnSin:
             return "SIN";
-        case 1:
+        case fnCos:
             return "COS";
-        case 2:
+        case fnTan:
             return "TAN";
-        case 12:
+        case fnFactorial:
             return "FACTORIAL";
-        case 13:
+        case fnSqrt:
             return "SQRT";
-        case 14:
+        case fnNegate:
             return "UMINUS";
-        case 15:
+        case fnIdentity:
             return "PLUS";
         default:
             return "shucks_you_got_me";
     }
 }
 
-constexpr uint8_t kIndexOp = 15;
-constexpr uint8_t kSum = 24, kAvg = 25;
+uint64_t listFunctionPasses = 0;
 
 }  // namespace
 
@@ -63,11 +62,11 @@ Real TRandomExpression::Eval(int32_t, EvalStatus&) {
     return NextRandom();
 }
 
-TOpExpression::TOpExpression(TExpression* left, TExpression* right, uint8_t op)
+TOpExpression::TOpExpression(TExpression* left, TExpression* right, OperatorCode op)
     : TExpression(left->Position), Left(Adopt(left)), Right(Adopt(right)), Op(op) {
     const int32_t a = Left->Count(), b = Right->Count();
-    Mismatch = a != b && a != 1 && b != 1 && op != kIndexOp;
-    if (op == kIndexOp)
+    Mismatch = a != b && a != 1 && b != 1 && op != opIndex;
+    if (op == opIndex)
         fixedCount_ = Right->FixedCount();
     else if (Mismatch)
         fixedCount_ = 1;
@@ -79,7 +78,7 @@ TOpExpression::TOpExpression(TExpression* left, TExpression* right, uint8_t op)
 }
 
 int32_t TOpExpression::LiveCount() const {
-    if (Op == kIndexOp) return Right->Count();
+    if (Op == opIndex) return Right->Count();
     if (Mismatch) return 1;
     const int32_t a = Left->Count(), b = Right->Count();
     return (a != b && a == 1) ? b : a;
@@ -87,7 +86,7 @@ int32_t TOpExpression::LiveCount() const {
 
 Real TOpExpression::Eval(int32_t i, EvalStatus& status) {
     if (i < 1 || i > Count()) return Fail(status, ecIndexOutOfRange, Position);
-    if (Op == kIndexOp) {
+    if (Op == opIndex) {
         const Real k = std::trunc(Right->Eval(i, status));
         if (status.Code != 0) return 0;
         if (k < 0 || k > Left->Count()) return Fail(status, ecInvalidIndex, Right->Position);
@@ -110,8 +109,9 @@ void TOpExpression::EvaluateAll(EvalResult* results) {
     const int32_t n = Count();
     const bool leftSingle = Left->Count() == 1;
     TExpression* single = leftSingle ? Left.get() : Right->Count() == 1 ? Right.get() : nullptr;
-    if (Op == kIndexOp || Mismatch || n < 2 || !single || single->HasRandom())
+    if (Op == opIndex || Mismatch || n < 2 || !single || single->HasRandom())
         return TExpression::EvaluateAll(results);
+    BeginEvaluationRun();
     TExpression* many = leftSingle ? Right.get() : Left.get();
     bool known = false;
     EvalStatus singleStatus;
@@ -153,7 +153,7 @@ void TOpExpression::GetText(std::string& text) const {
     // Built by appending: GCC 12 warns falsely about operator+ chains here.
     text.assign(1, '(');
     text.append(Left->Text());
-    if (Op == kIndexOp) {
+    if (Op == opIndex) {
         text.append(1, '[').append(Right->Text()).append("])");
         return;
     }
@@ -164,31 +164,29 @@ void TOpExpression::GetText(std::string& text) const {
         .append(1, ')');
 }
 
-TFuncExpression::TFuncExpression(uint8_t func, TExpression* argument, int32_t position)
+TFuncExpression::TFuncExpression(FunctionCode func, TExpression* argument, int32_t position)
     : TExpression(position), Func(func), Argument(Adopt(argument)) {
-    fixedCount_ = (func == kSum || func == kAvg) ? 1 : Argument->FixedCount();
+    fixedCount_ = (func == fnSum || func == fnAvg) ? 1 : Argument->FixedCount();
     hasRandom_ = Argument->HasRandom();
 }
 
 int32_t TFuncExpression::LiveCount() const {
-    return (Func == kSum || Func == kAvg) ? 1 : Argument->Count();
+    return (Func == fnSum || Func == fnAvg) ? 1 : Argument->Count();
 }
 
 Real TFuncExpression::Eval(int32_t i, EvalStatus& status) {
     if (i < 1 || i > Count()) return Fail(status, ecIndexOutOfRange, Position);
-    if (Func == kSum || Func == kAvg) {
-        const int32_t n = Argument->Count();
-        Real sum = 0;
-        for (int32_t k = 1; k <= n; ++k) {
-            const Real v = Argument->Eval(k, status);
-            if (status.Code != 0) return 0;
-            sum = CheckFinite(sum + v);
+    if (Func == fnSum || Func == fnAvg) {
+        // Asked once per item of an enclosing list, a list function would cost n^depth when
+        // nested; without RANDOM its value cannot change within a run, so it is kept. With
+        // RANDOM every use draws afresh.
+        if (keptRun_ != EvaluationRun() || Argument->HasRandom()) {
+            kept_ = EvalStatus{};
+            keptValue_ = ListValue(kept_);
+            keptRun_ = EvaluationRun();
         }
-        if (Func == kAvg) {
-            if (n == 0) throw EArithmeticFault(FaultKind::InvalidOperation);  // 0/0
-            sum /= n;
-        }
-        return sum;
+        if (kept_.Code != 0) return Fail(status, kept_.Code, kept_.Position);
+        return keptValue_;
     }
     const Real x = Argument->Eval(i, status);
     if (status.Code != 0) return 0;
@@ -196,6 +194,26 @@ Real TFuncExpression::Eval(int32_t i, EvalStatus& status) {
     const Real value = ApplyFunction(Func, x, code);
     if (code != 0) return Fail(status, code, Position);
     return value;
+}
+
+Real TFuncExpression::ListValue(EvalStatus& status) {
+    ++listFunctionPasses;
+    const int32_t n = Argument->Count();
+    Real sum = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        const Real v = Argument->Eval(k, status);
+        if (status.Code != 0) return 0;
+        sum = CheckFinite(sum + v);
+    }
+    if (Func == fnAvg) {
+        if (n == 0) throw EArithmeticFault(FaultKind::InvalidOperation);  // 0/0
+        sum /= n;
+    }
+    return sum;
+}
+
+uint64_t ListFunctionPasses() {
+    return listFunctionPasses;
 }
 
 void TFuncExpression::SetTemporary(bool flag) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "codes.h"
 #include "data_list.h"
 #include "expression.h"
 #include "variables.h"
@@ -36,37 +37,50 @@ class TRandomExpression final : public TExpression {
     bool IsConstant() const override { return true; }
 };
 
-// Operator codes: 0 + 1 - 2 * 3 / 4 ^ 5 RT 6 = 7 < 8 > 9 <= 10 >= 11 <> 12 AND 13 OR 14 XOR 15 [].
+// A binary operator (OperatorCode), the index L[K] among them.
 class TOpExpression final : public TExpression {
   public:
-    TOpExpression(TExpression* left, TExpression* right, uint8_t op);
+    TOpExpression(TExpression* left, TExpression* right, OperatorCode op);
     void EvaluateAll(EvalResult* results) override;
     Real Eval(int32_t i, EvalStatus& status) override;
     void SetTemporary(bool flag) override;
     void GetText(std::string& text) const override;
     bool IsConstant() const override { return Left->IsConstant() && Right->IsConstant(); }
     ExprPtr Left, Right;
-    uint8_t Op;
+    OperatorCode Op;
     bool Mismatch;
 
   protected:
     int32_t LiveCount() const override;
 };
 
-// Function codes as the scanner assigns them; 12 is the postfix factorial, 14 the prefix minus.
+// A function of one argument (FunctionCode): the named functions, the postfix factorial, the
+// prefix minus and the list functions SUM and AVG.
 class TFuncExpression final : public TExpression {
   public:
-    TFuncExpression(uint8_t func, TExpression* argument, int32_t position);
+    TFuncExpression(FunctionCode func, TExpression* argument, int32_t position);
     Real Eval(int32_t i, EvalStatus& status) override;
     void SetTemporary(bool flag) override;
     void GetText(std::string& text) const override;
     bool IsConstant() const override { return Argument->IsConstant(); }
-    uint8_t Func;
+    FunctionCode Func;
     ExprPtr Argument;
 
   protected:
     int32_t LiveCount() const override;
+
+  private:
+    // SUM or AVG of all items of the argument; may throw an arithmetic fault.
+    Real ListValue(EvalStatus& status);
+    // A list function's outcome in the run it was worked out in (0: none yet).
+    uint64_t keptRun_ = 0;
+    EvalStatus kept_;
+    Real keptValue_ = 0;
 };
+
+// How many times a SUM or AVG has gone through its argument since the program started: lets
+// tests prove that nested list functions cost linear time.
+uint64_t ListFunctionPasses();
 
 class TListExpression final : public TExpression {
   public:

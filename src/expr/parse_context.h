@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "errors.h"
 #include "scanner.h"
 
 struct ParseContext {
@@ -16,7 +17,7 @@ struct ParseContext {
         errorPos = pos1 - 1;
     }
     void SyntaxError() {
-        code = 28;
+        code = ecSyntax;
         errorPos = scanner.OffsetAfterLastToken();
     }
 };

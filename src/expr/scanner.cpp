@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include "c_locale.h"
+#include "codes.h"
 #include "grammar.tab.h"
 #include "nodes.h"
 #include "symbol_table.h"
@@ -52,9 +53,9 @@ int TScanner::NextToken(TokenValue& value) {
         delete value.node;  // read again after the multiplication
         value = TokenValue{};
         value.pos = start + 1;
-        value.code = 2;
+        value.code = opTimes;
         pos_ = start;
-        token = token == FUNC ? IMPMULTB : IMPMULTA;
+        token = token == FUNC ? IMPMUL_FUNCTION : IMPMUL_OPERAND;
     } else if (token == LPAREN) {
         ++parens_;
     } else if (token == LBRACKET) {
@@ -80,49 +81,49 @@ int TScanner::ScanRaw(TokenValue& value, int32_t& start) {
             case '+':
             case '-':
                 if (EndsOperand(prev_)) {
-                    value.code = c == '+' ? 0 : 1;
+                    value.code = c == '+' ? opPlus : opMinus;
                     return ADDOP;
                 }
                 if (c == '-') {
-                    value.code = 14;
+                    value.code = fnNegate;
                     return FUNC;
                 }
                 continue;  // a prefix plus is dropped, the previous token stays
             case '*':
-                value.code = 2;
+                value.code = opTimes;
                 return MULOP;
             case '/':
-                value.code = 3;
+                value.code = opDivide;
                 return MULOP;
             case '^':
-                value.code = 4;
+                value.code = opPower;
                 return POWOP;
             case '=':
-                value.code = 6;
+                value.code = opEqual;
                 return RELOP;
             case '<':
                 if (At(pos_) == '=') {
                     ++pos_;
-                    value.code = 9;
+                    value.code = opLessEqual;
                     return RELOP;
                 }
                 if (At(pos_) == '>') {
                     ++pos_;
-                    value.code = 11;
+                    value.code = opNotEqual;
                     return RELOP;
                 }
-                value.code = 7;
+                value.code = opLess;
                 return RELOP;
             case '>':
                 if (At(pos_) == '=') {
                     ++pos_;
-                    value.code = 10;
+                    value.code = opGreaterEqual;
                     return RELOP;
                 }
-                value.code = 8;
+                value.code = opGreater;
                 return RELOP;
             case '!':
-                value.code = 12;
+                value.code = fnFactorial;
                 return POSTFIX;
             case ',':
                 return COMMA;

@@ -11,7 +11,7 @@ class TExpression;
 struct TokenValue {
     TExpression* node = nullptr;
     int32_t pos = 0;   // 1-based offset of the first character
-    uint8_t code = 0;  // operator or function code
+    uint8_t code = 0;  // an OperatorCode or a FunctionCode (codes.h)
 };
 
 class TScanner {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "codes.h"
 #include "variables.h"
 
 namespace {
@@ -40,19 +41,21 @@ class TSymbolTable {
             Append(e.get());
             builtins_.push_back(std::move(e));
         };
-        keyword("RT", SymbolKind::RootKeyword, 5);
-        keyword("AND", SymbolKind::LogicalKeyword, 12);
-        keyword("OR", SymbolKind::LogicalKeyword, 13);
-        keyword("XOR", SymbolKind::LogicalKeyword, 14);
-        static const std::pair<const char*, uint8_t> functions[] = {
-            {"SIN", 0},      {"COS", 1},      {"TAN", 2},   {"ARCSIN", 3}, {"ARCCOS", 4},
-            {"ARCTAN", 5},   {"SINH", 6},     {"COSH", 7},  {"TANH", 8},   {"ARCSINH", 9},
-            {"ARCCOSH", 10}, {"ARCTANH", 11}, {"SQRT", 13}, {"LOG", 16},   {"LN", 17},
-            {"ABS", 18},     {"ROUND", 19},   {"NOT", 20},  {"IPART", 21}, {"EXP", 22},
-            {"FPART", 23}};
+        keyword("RT", SymbolKind::RootKeyword, opRoot);
+        keyword("AND", SymbolKind::LogicalKeyword, opAnd);
+        keyword("OR", SymbolKind::LogicalKeyword, opOr);
+        keyword("XOR", SymbolKind::LogicalKeyword, opXor);
+        static const std::pair<const char*, FunctionCode> functions[] = {
+            {"SIN", fnSin},         {"COS", fnCos},         {"TAN", fnTan},
+            {"ARCSIN", fnArcSin},   {"ARCCOS", fnArcCos},   {"ARCTAN", fnArcTan},
+            {"SINH", fnSinh},       {"COSH", fnCosh},       {"TANH", fnTanh},
+            {"ARCSINH", fnArcSinh}, {"ARCCOSH", fnArcCosh}, {"ARCTANH", fnArcTanh},
+            {"SQRT", fnSqrt},       {"LOG", fnLog},         {"LN", fnLn},
+            {"ABS", fnAbs},         {"ROUND", fnRound},     {"NOT", fnNot},
+            {"IPART", fnIPart},     {"EXP", fnExp},         {"FPART", fnFPart}};
         for (auto& [name, code] : functions) keyword(name, SymbolKind::Function, code);
-        keyword("SUM", SymbolKind::ListFunction, 24);
-        keyword("AVG", SymbolKind::ListFunction, 25);
+        keyword("SUM", SymbolKind::ListFunction, fnSum);
+        keyword("AVG", SymbolKind::ListFunction, fnAvg);
         auto constant = [&](const char* name, Real value) {
             keyword(name, SymbolKind::Constant, 0);
             builtins_.back()->Value = value;

@@ -25,7 +25,7 @@ enum class SymbolKind : uint8_t {
 struct TSymbolEntry {
     std::string Name;
     SymbolKind Kind = SymbolKind::Function;
-    uint8_t Code = 0;  // function or operator code
+    uint8_t Code = 0;  // an OperatorCode or a FunctionCode (codes.h)
     Real Value = 0;    // constants
     TVariable* Variable = nullptr;
     IDataList* List = nullptr;  // data lists (not owned)

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "errors.h"
 #include "parse_expression.h"
 
 int32_t TGraphInfo::CurveCount() const {
@@ -17,14 +16,7 @@ ExprPtr ParseOne(const std::string& text, TGraphType type, const ExprSettings& s
                  std::string& errorText, int32_t& errorPos) {
     const bool useX = GraphTypeUsesX(type);
     int pos = errorPos;
-    ExprPtr expr;
-    try {
-        expr = ParseExpression(text, settings, useX, !useX, errorText, pos);
-    } catch (const EArithmeticFault& fault) {
-        // The parser folds constants; a fault there is an error of the text like any other.
-        errorText = ErrorMessage(FaultCode(fault));
-        pos = 0;
-    }
+    ExprPtr expr = ParseExpression(text, settings, useX, !useX, errorText, pos);
     errorPos = pos;
     return expr;
 }

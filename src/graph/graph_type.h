@@ -9,6 +9,8 @@ using TGraphType = uint8_t;
 inline constexpr TGraphType kCartesianGraph = 0;
 inline constexpr TGraphType kParametricGraph = 1;
 inline constexpr TGraphType kPolarGraph = 2;
+// How many graph lists there are (one per type above).
+inline constexpr int kGraphTypeCount = 3;
 // Drawing objects shown with every graph type.
 inline constexpr TGraphType kAllGraphTypes = 4;
 

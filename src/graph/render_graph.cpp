@@ -1,15 +1,15 @@
-// The order of one picture.
+// The order of one picture: the frame, the graphs, the scatter plots, then the layers.
 #include "render_graph.h"
 
 #include "graph_frame.h"
 #include "kx_draw.h"
 #include "plot_graph.h"
 
-void RenderGraph(std::span<TGraphInfo* const> graphs,
-                 std::span<IScatterPlotLayer* const> scatterPlots, TKxDraw& surface, int32_t W,
-                 int32_t H, bool monochrome, const TWindowSettings& s, bool paintBackground) {
+void PaintPicture(const TPictureContent& content, TKxDraw& surface, int32_t W, int32_t H,
+                  const TWindowSettings& s, const TPictureTarget& target) {
     if (W <= 0 || H <= 0) return;
-    if (paintBackground && !monochrome) {
+    const bool monochrome = target.Monochrome;
+    if (target.PaintBackground && !monochrome) {
         surface.SetBrushStyle(TBrushStyle::Solid);
         surface.SetBrushColor(s.BackgroundColor);
         surface.FillRect(0, 0, W, H);
@@ -43,13 +43,30 @@ void RenderGraph(std::span<TGraphInfo* const> graphs,
         }
     }
 
-    for (TGraphInfo* graph : graphs) {
+    for (TGraphInfo* graph : content.Graphs) {
         if (graph) PlotGraph(*graph, s, surface, W, H, monochrome);
     }
 
     if (!polar) {
-        for (IScatterPlotLayer* plot : scatterPlots) {
+        for (IScatterPlotLayer* plot : content.ScatterPlots) {
             if (plot) plot->Draw(surface, frame.Map, s, monochrome);
         }
     }
+
+    for (IPictureLayer* layer : content.Layers) {
+        if (!layer || !layer->WantedOn(target)) continue;
+        surface.SetPenWidth(k);
+        surface.SetPenStyle(TPenStyle::Solid);
+        layer->Paint(surface, frame.Map, s, target);
+    }
+}
+
+void RenderGraph(std::span<TGraphInfo* const> graphs,
+                 std::span<IScatterPlotLayer* const> scatterPlots, TKxDraw& surface, int32_t W,
+                 int32_t H, bool monochrome, const TWindowSettings& settings,
+                 bool paintBackground) {
+    TPictureTarget target;
+    target.Monochrome = monochrome;
+    target.PaintBackground = paintBackground;
+    PaintPicture({graphs, scatterPlots, {}}, surface, W, H, settings, target);
 }

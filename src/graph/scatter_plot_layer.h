@@ -1,5 +1,5 @@
-// IScatterPlotLayer: what RenderGraph needs of a scatter plot, so that plots can be drawn
-// after the graphs without the renderer knowing how they are stored.
+// IScatterPlotLayer: what PaintPicture needs of a scatter plot, so that plots can be drawn
+// after the graphs (and left out of polar pictures) without the painter knowing their storage.
 #pragma once
 
 #include "graph_mapping.h"
@@ -11,7 +11,7 @@ class IScatterPlotLayer {
   public:
     virtual ~IScatterPlotLayer() = default;
     // Draws the plot on the surface; mapping is the picture's (its W and H are the area size).
-    // Pen width is DeviceScale, as RenderGraph left it.
+    // Pen width is DeviceScale, as PaintPicture left it.
     virtual void Draw(TKxDraw& surface, const TGraphMapping& mapping,
                       const TWindowSettings& settings, bool monochrome) = 0;
 };

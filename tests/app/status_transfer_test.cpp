@@ -34,8 +34,11 @@ TEST_F(StatusTransfer, TakesTheWindowsPartsAndTheLanguageState) {
     ApplyExprSettings(ExprSettings{true, 2});
     NewDataList("L1")->Items() = {1, 2};
 
-    const TStatus s = TakeStatus(
-        TWorkParts{&window, kParametricGraph, false, {&cartesian, &parametric, nullptr}});
+    TWork work;
+    work.Window = window;
+    work.AssignGraphs({std::move(cartesian), std::move(parametric), {}}, kParametricGraph);
+    work.ShowToolbar = false;
+    const TStatus s = TakeStatus(work);
     EXPECT_EQ(s.Window.XMin, -4);
     EXPECT_EQ(s.Window.GraphType, kParametricGraph);
     EXPECT_TRUE(s.Window.AnglesInDegrees);

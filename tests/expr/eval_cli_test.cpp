@@ -26,6 +26,13 @@ TEST(EvalCli, Contract) {
         {"--t pi 'T'", "3.14159265358979\n", 0},
         {"--degrees 'sin 30'", "0.5\n", 0},
         {"--decimals 2 '1/3'", "0.33\n", 0},
+        // The same range as status files and Preferences: -1 (general format) and 0 to 19.
+        {"--decimals 19 '1/3'", "0.3333333333333333333\n", 0},
+        {"--decimals 0 '2.7'", "2\n", 0},
+        {"--decimals -1 '1/3'", "0.333333333333333\n", 0},
+        {"--decimals 20 '1/3'", "", 2},
+        {"--decimals -2 '1/3'", "", 2},
+        {"--decimals 1x '1/3'", "", 2},
         {"--list L1=1,2,3 'SUM L1'", "6\n", 0},
         {"--list L1= 'L1'", "()\n", 0},
         {"--list sin=1 'sin'", "", 2},
@@ -39,6 +46,18 @@ TEST(EvalCli, Contract) {
         EXPECT_EQ(r.out, c.out) << c.args;
         EXPECT_EQ(r.status, c.status) << c.args;
     }
+}
+
+// Five nested SUMs over a hundred items: linear work, not 100^5 passes.
+TEST(EvalCli, NestedSumsOfAHundredItems) {
+    std::string items;
+    for (int k = 1; k <= 100; ++k) {
+        if (k > 1) items += ',';
+        items += std::to_string(k);
+    }
+    CliRun r = Cli("--list L1=" + items + " 'SUM(L1-SUM(L1-SUM(L1-SUM(L1-SUM L1))))'");
+    EXPECT_EQ(r.out, "500000000050\n");
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST(EvalCli, ReadsStandardInputLineByLine) {

@@ -103,6 +103,29 @@ TEST_F(EvaluationTest, ValueTexts) {
     for (const auto& c : cases) EXPECT_EQ(Value(c.text), c.value) << c.text;
 }
 
+// A RT B: the domain is decided before 1/A is worked out, so a tiny A is no overflow.
+TEST_F(EvaluationTest, RootChecksItsDomainFirst) {
+    const ValueCase cases[] = {
+        {"5E-4950 RT -2", "Domain error"},
+        {"(-5E-4950) RT -8", "Domain error"},
+        {"5E-4950 RT 2", "Overflow"},
+        {"1E4000 RT -8", "Domain error"},
+        {"1E4000 RT 8", "1"},
+        {"18446744073709551615 RT -1", "-1"},
+        {"0 RT -8", "Domain error"},
+        {"0 RT 8", "Domain error"},
+        {"2 RT -4", "Domain error"},
+        {"4 RT 16", "2"},
+        {"3 RT -8", "-2"},
+        {"(-3) RT -8", "-0.5"},
+        {"1.5 RT -8", "Domain error"},
+        {"0.5 RT 3", "9"},
+        {"0.5 RT -3", "Domain error"},
+        {"(-2) RT 4", "0.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Value(c.text), c.value) << c.text;
+}
+
 TEST_F(EvaluationTest, FactorialLimitIsFinite) {
     ParseOutcome o = Parse("1754!");
     ASSERT_TRUE(o.tree);

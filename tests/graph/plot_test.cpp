@@ -279,6 +279,52 @@ TEST(Render, OrderMonochromeAndScatterPlots) {
     EXPECT_TRUE(empty.ops.empty());
 }
 
+// Extra layers come after the graphs and scatter plots, in their order, also on polar
+// pictures; a layer the target does not want (drawing objects on a copy without them) is left out.
+TEST(Render, LayersInOrderWhereTheTargetWantsThem) {
+    struct Layer : IPictureLayer {
+        Layer(std::vector<int>& log, int id, bool drawingObject)
+            : log(log), id(id), drawingObject(drawingObject) {}
+        bool WantedOn(const TPictureTarget& target) const override {
+            return !drawingObject || target.DrawingObjects;
+        }
+        void Paint(TKxDraw& surface, const TGraphMapping& mapping, const TWindowSettings&,
+                   const TPictureTarget&) override {
+            EXPECT_EQ(mapping.W, kW);
+            log.push_back(id);
+            surface.SetPixel(id, 0, kColorGreen);
+        }
+        std::vector<int>& log;
+        int id;
+        bool drawingObject;
+    };
+    std::vector<int> log;
+    Layer objects(log, 1, true), marks(log, 2, false);
+    IPictureLayer* layers[] = {&objects, nullptr, &marks};
+    auto a = Graph("x");
+    TGraphInfo* graphs[] = {a.get()};
+    CountingLayer plot;
+    IScatterPlotLayer* plots[] = {&plot};
+
+    for (const TGraphType type : {kCartesianGraph, kPolarGraph}) {
+        for (const bool wanted : {true, false}) {
+            log.clear();
+            QImage image = BlankImage(kW, kH);
+            RecordingDraw d(image);
+            TWindowSettings s = DefaultWindowSettings();
+            s.GraphType = type;
+            TPictureTarget target;
+            target.DrawingObjects = wanted;
+            PaintPicture({graphs, plots, layers}, d, kW, kH, s, target);
+            d.Flush();
+            EXPECT_EQ(log, (wanted ? std::vector<int>{1, 2} : std::vector<int>{2}))
+                << int(type) << wanted;
+            ASSERT_FALSE(d.ops.empty());
+            EXPECT_EQ(d.ops.back().kind, DrawOp::Pixel) << "the layers come last";
+        }
+    }
+}
+
 // Whole pictures drawn with lines written straight into the image (a surface over the image
 // itself) and through the painter (a surface over an active painter) are the same pixels:
 // steep and flat curves, gaps, lists, far values, all three graph types, dots and dotted axes.

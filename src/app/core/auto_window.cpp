@@ -69,3 +69,9 @@ bool ComputeAutoWindow(TViewBounds& b, TAutoSpacing& spacing, int tag,
             return false;
     }
 }
+
+bool ComputeAutoBounds(TViewBounds& bounds, const TWindowSettings& s, int tag,
+                       const TAutoWindowInput& input) {
+    TAutoSpacing spacing{s.XScl, s.YScl, s.LabelTicks, s.LabelEvery};
+    return ComputeAutoWindow(bounds, spacing, tag, input);
+}

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "auto_window_choice.h"
 #include "real.h"
 #include "view_bounds.h"
-
-// Tags as the menu items carry them.
-enum TAutoWindow : int { awDefault = 0, awTrigonometric = 1, awProportional = 2, awFitScatter = 5 };
+#include "window_settings.h"
 
 // One scatter plot's points as the fit sees them: x[i] paired with y[i].
 struct TPointSeries {
@@ -17,7 +16,7 @@ struct TPointSeries {
     std::vector<Real> Y;
 };
 
-// The tick spacings and label setting that tags 0 and 1 also change.
+// The tick spacings and label setting that awDefault and awTrigonometric also change.
 struct TAutoSpacing {
     Real XScl = 1;
     Real YScl = 1;
@@ -32,7 +31,12 @@ struct TAutoWindowInput {
     const std::vector<TPointSeries>* Scatter = nullptr;
 };
 
-// Applies the setting of `tag` to bounds (and spacing for tags 0 and 1). Returns false when
-// nothing changed (unknown tag, no usable scatter points, or a surface without size).
+// Applies the setting `tag` (a TAutoWindow) to bounds (and spacing for awDefault and
+// awTrigonometric). False when nothing changed (unknown tag, no usable scatter points, or a
+// surface without size).
 bool ComputeAutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag,
+                       const TAutoWindowInput& input);
+// The same setting's bounds only, from the spacings of settings; the spacings stay as they are
+// (for dialogs, which change nothing before OK).
+bool ComputeAutoBounds(TViewBounds& bounds, const TWindowSettings& settings, int tag,
                        const TAutoWindowInput& input);

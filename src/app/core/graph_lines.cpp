@@ -1,13 +1,17 @@
 #include "graph_lines.h"
 
-#include "trim_spaces.h"
+#include "parse_expression.h"
+
+bool IsBlankGraphText(const std::string& text) {
+    return IsBlankText(text);
+}
 
 bool ParseGraph(TGraphInfo& graph, const std::string& text, TGraphType type,
                 const std::string& secondText, const ExprSettings& settings) {
     graph.YText = secondText;
     // The untrimmed text keeps error positions in step with the entry field.
     graph.Parse(text, type, settings);
-    if (!graph.Expr || TrimSpaces(text).empty()) return false;
+    if (!graph.Expr || IsBlankGraphText(text)) return false;
     return type != kParametricGraph || graph.YExpr != nullptr;
 }
 

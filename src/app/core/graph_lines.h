@@ -1,5 +1,5 @@
-// The lines of a graph list (text plus graph object) and the model that shows one type's lines
-// in the list box. The model owns its lines; the other types' lines are kept as plain vectors.
+// The lines of a graph list (text plus graph object), their blank-text rule, and the model that
+// shows one type's lines in the list box (TWork keeps the other types' lines as plain vectors).
 #pragma once
 
 #include <QAbstractListModel>
@@ -15,6 +15,13 @@ struct TGraphLine {
     std::unique_ptr<TGraphInfo> Info;
 };
 using TGraphLineList = std::vector<TGraphLine>;
+
+// The one blank-text rule of graph lines: only spaces (tabs and the rest count as text).
+bool IsBlankGraphText(const std::string& text);
+// A line is blank when its main text and its second text (Y(t)) both are.
+inline bool IsBlankGraphLine(const std::string& text, const std::string& secondText) {
+    return IsBlankGraphText(text) && IsBlankGraphText(secondText);
+}
 
 // Parses the graph's text (and second text for parametric graphs) into its expressions.
 // True when a tree came back for a non-blank text, and for parametric graphs also for Y(t).

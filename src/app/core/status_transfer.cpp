@@ -1,21 +1,19 @@
 #include "status_transfer.h"
 
+#include "data_list.h"
 #include "live_data_lists.h"
 #include "status_graphs.h"
-#include "trim_spaces.h"
 
-TStatus TakeStatus(const TWorkParts& parts) {
+TStatus TakeStatus(const TWork& work) {
     TStatus status;
-    if (parts.Window) status.Window = *parts.Window;
-    status.Window.GraphType = parts.Shown;
-    status.Expr = CurrentExprSettings();
+    status.Window = work.Window;
+    status.Window.GraphType = work.ShownType();
+    status.Expr = TWork::Language();
     status.Window.AnglesInDegrees = status.Expr.Degrees;
-    status.ShowToolbar = parts.ShowToolbar;
+    status.ShowToolbar = work.ShowToolbar;
     for (int type = 0; type < kGraphTypeCount; ++type) {
-        const TGraphLineList* lines = parts.Lines[static_cast<size_t>(type)];
-        if (!lines) continue;
         std::vector<TStatusGraph>& graphs = status.Graphs[static_cast<size_t>(type)];
-        for (const TGraphLine& line : *lines) {
+        for (const TGraphLine& line : work.Lines(static_cast<TGraphType>(type))) {
             if (line.Info) {
                 graphs.push_back(StatusGraphOf(line.Text, *line.Info));
             } else {
@@ -23,8 +21,29 @@ TStatus TakeStatus(const TWorkParts& parts) {
             }
         }
     }
+    // Scatter plots and drawing objects add their sections here, from their containers in TWork.
     status.Lists = TakeLiveDataLists();
     return status;
+}
+
+void ApplyStatus(TWork& work, const TStatus& status) {
+    // Graphs first: their trees may refer to the data lists.
+    work.ClearGraphs();
+    DeleteAllDataLists();
+    ApplyStatusLanguage(status);
+    work.Window = status.Window;
+    std::array<TGraphLineList, kGraphTypeCount> lines;
+    for (int type = 0; type < kGraphTypeCount; ++type)
+        lines[static_cast<size_t>(type)] = GraphLinesOf(status.Graphs[static_cast<size_t>(type)],
+                                                        static_cast<TGraphType>(type), status.Expr);
+    work.AssignGraphs(std::move(lines), status.Window.GraphType);
+    work.ShowToolbar = status.ShowToolbar;
+}
+
+void ResetWorkSettings(TWork& work) {
+    work.Window = DefaultWindowSettings();
+    TWork::SetLanguage(ExprSettings{false, -1});
+    work.ShowType(kCartesianGraph);
 }
 
 TGraphLineList GraphLinesOf(const std::vector<TStatusGraph>& graphs, TGraphType type,
@@ -33,7 +52,7 @@ TGraphLineList GraphLinesOf(const std::vector<TStatusGraph>& graphs, TGraphType 
     lines.reserve(graphs.size());
     for (const TStatusGraph& g : graphs) {
         TGraphLine line{g.Text, MakeGraphInfo(g)};
-        if (!TrimSpaces(g.Text).empty() || !TrimSpaces(g.YText).empty())
+        if (!IsBlankGraphText(g.Text) || !IsBlankGraphText(g.YText))
             ParseGraph(*line.Info, g.Text, type, g.YText, settings);
         lines.push_back(std::move(line));
     }

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "status_codec.h"
-#include "trim_spaces.h"
+#include "graph_lines.h"
 
 void TUnsavedChanges::MarkSaved(const TStatus& status) {
     saved_ = Fingerprint(status);
@@ -18,8 +18,7 @@ std::vector<uint8_t> TUnsavedChanges::Fingerprint(const TStatus& status) {
     TStatus s = status;
     // A type shown once gains a blank line; that is not work the user would miss.
     for (auto& graphs : s.Graphs) {
-        while (!graphs.empty() && TrimSpaces(graphs.back().Text).empty() &&
-               TrimSpaces(graphs.back().YText).empty())
+        while (!graphs.empty() && IsBlankGraphLine(graphs.back().Text, graphs.back().YText))
             graphs.pop_back();
     }
     try {

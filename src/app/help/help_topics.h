@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "help_context.h"
+
 struct HelpTopic {
     int context;           // the number windows and dialogs ask for (1 = contents)
     QString title;         // same text as the topic's <title>
@@ -19,7 +21,7 @@ struct HelpIndexEntry {
     int context;
 };
 
-constexpr int kHelpContentsContext = 1;
+constexpr int kHelpContentsContext = hcContents;
 
 // All numbered topics, in context order (1 to 23). Also makes sure the topics' resources are
 // registered, so the paths can be opened without a help window.

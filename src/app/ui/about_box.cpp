@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "help_topics.h"
 #include "main_menu.h"
 #include "messages.h"
 
@@ -49,7 +50,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    SetHelpContext(this, 1);
+    SetHelpContext(this, hcContents);
     OpenAddress = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
     auto* panel = new QFrame(this);

@@ -4,11 +4,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
 #include <exception>
 
+#include "command_host.h"
 #include "data_list.h"
-#include "graph_toolbar.h"
-#include "kx_main_window.h"
+#include "help_topics.h"
+#include "main_menu.h"
 #include "messages.h"
 #include "status_errors.h"
 #include "status_file.h"
@@ -16,7 +19,9 @@
 
 namespace {
 
-constexpr int kFileDialogHelpContext = 20;
+// The per-user store of the recent-file list, whatever names the application was given.
+const char* const kSettingsOrganization = "Velnoria";
+const char* const kSettingsApplication = "Quorvane";
 
 std::string NativeName(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
@@ -37,12 +42,52 @@ class TBusy {
 
 }  // namespace
 
-TFileCommands::TFileCommands(TKxMainWindow* window) : QObject(window), window_(window) {}
+TFileCommands::TFileCommands(ICommandHost& host, const TMainMenu& menu, QObject* parent)
+    : QObject(parent), host_(host), menu_(menu) {
+    connect(menu.New1, &QAction::triggered, this, &TFileCommands::New1Click);
+    connect(menu.Open1, &QAction::triggered, this, &TFileCommands::Open1Click);
+    connect(menu.Save1, &QAction::triggered, this, &TFileCommands::Save1Click);
+    connect(menu.SaveAs1, &QAction::triggered, this, &TFileCommands::SaveAs1Click);
+    recentFiles_.OnChange = [this] { RebuildFileHistoryMenu(); };
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    recentFiles_.Load(settings);
+}
+
+TFileCommands::~TFileCommands() {
+    recentFiles_.OnChange = nullptr;  // the menu may be gone already
+    QSettings settings(kSettingsOrganization, kSettingsApplication);
+    recentFiles_.Save(settings);
+}
+
+void TFileCommands::SetCurrentFile(const QString& fileName) {
+    currentFile_ = fileName;
+    menu_.Save1->setEnabled(!fileName.isEmpty());
+    host_.SetDocumentName(fileName);
+}
+
+void TFileCommands::RebuildFileHistoryMenu() {
+    QMenu* file = menu_.File1;
+    const QList<QAction*> actions = file->actions();
+    const qsizetype exit = actions.indexOf(menu_.Exit1);
+    for (qsizetype i = exit + 1; i < actions.size(); ++i) {
+        file->removeAction(actions[i]);
+        actions[i]->deleteLater();
+    }
+    if (recentFiles_.Count() == 0) return;
+    file->addSeparator()->setObjectName("FileHistorySeparator");
+    for (int number = 1; number <= recentFiles_.Count(); ++number) {
+        const QString name = QString::fromStdString(recentFiles_.FileNumber(number));
+        QAction* item = file->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
+        item->setObjectName(QStringLiteral("FileHistory%1").arg(number));
+        item->setData(number);
+        connect(item, &QAction::triggered, this, [this, number] { FileHistoryClick(number); });
+    }
+}
 
 QString TFileCommands::ShowFileDialog(bool save) {
-    QFileDialog dialog(window_);
+    QFileDialog dialog(host_.DialogParent());
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
-    SetHelpContext(&dialog, kFileDialogHelpContext);
+    SetHelpContext(&dialog, hcStatusFiles);
     // The first dialog starts in the program's folder, later ones where the last file was.
     dialog.setDirectory(lastFolder_.isEmpty() ? QCoreApplication::applicationDirPath()
                                               : lastFolder_);
@@ -67,13 +112,15 @@ QString TFileCommands::ShowFileDialog(bool save) {
 
 void TFileCommands::New1Click() {
     if (!CanDiscard()) return;
-    window_->SuspendRedraw();
+    TWork& work = host_.Work();
+    host_.SuspendRedraw();
     ClearAll();
-    window_->ResetSettings();
-    window_->ResumeRedraw();
-    window_->SetCurrentFile(QString());
-    window_->View()->ResetScrollOrigin();
-    window_->UpdateMenus();
+    ResetWorkSettings(work);
+    work.Changed(wcGraphLists | wcPicture);
+    host_.ResumeRedraw();
+    SetCurrentFile(QString());
+    host_.ResetScrollOrigin();
+    host_.UpdateMenus();
     MarkUnchanged();
 }
 
@@ -84,7 +131,7 @@ void TFileCommands::Open1Click() {
 }
 
 bool TFileCommands::Save1Click() {
-    const QString current = window_->CurrentFile();
+    const QString current = currentFile_;
     return current.isEmpty() ? SaveAs1Click() : SaveStatusFile(current);
 }
 
@@ -95,25 +142,24 @@ bool TFileCommands::SaveAs1Click() {
         name += name.endsWith(QLatin1Char('.')) ? QStringLiteral("qvs") : QStringLiteral(".qvs");
         // The dialog only asked about the name without the extension.
         if (QFileInfo::exists(name) &&
-            AskConfirm(QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                           .arg(QFileInfo(name).fileName()),
-                       false, 0, window_) != QMessageBox::Yes)
+            host_.AskConfirm(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(name).fileName()),
+                             false) != QMessageBox::Yes)
             return false;
     }
     return SaveStatusFile(name);
 }
 
 void TFileCommands::FileHistoryClick(int number) {
-    TRecentFileList& recent = window_->RecentFiles();
+    TRecentFileList& recent = recentFiles_;
     const std::string entry = recent.FileNumber(number);
     if (entry.empty()) return;
     const QString name = QString::fromStdString(entry);
     // Checked before the question: there is nothing to open in place of the work.
     if (!QFileInfo(name).isFile()) {
-        ShowError(QStringLiteral("The file \"%1\" no longer exists. It has been removed from the "
-                                 "list of recent files.")
-                      .arg(name),
-                  0, window_);
+        host_.ShowError(QStringLiteral("The file \"%1\" no longer exists. It has been removed "
+                                       "from the list of recent files.")
+                            .arg(name));
         recent.Remove(entry);
         return;
     }
@@ -128,14 +174,14 @@ bool TFileCommands::OpenStatusFile(const QString& fileName) {
             status = ReadStatusFile(NativeName(fileName));
         } catch (const std::exception& e) {
             // Nothing was replaced: the work stays as it was.
-            ShowError(QString::fromStdString(e.what()), 0, window_);
+            host_.ShowError(QString::fromStdString(e.what()));
             return false;
         }
         ApplyStatus(status);
     }
     const QString full = QFileInfo(fileName).absoluteFilePath();
-    window_->SetCurrentFile(full);
-    window_->RecentFiles().Remember(full.toStdString());
+    SetCurrentFile(full);
+    recentFiles_.Remember(full.toStdString());
     MarkUnchanged();
     return true;
 }
@@ -145,21 +191,20 @@ bool TFileCommands::SaveStatusFile(const QString& fileName) {
         TBusy busy;
         WriteStatusFile(NativeName(fileName), TakeStatus());
     } catch (const std::exception& e) {
-        ShowError(QString::fromStdString(e.what()), 0, window_);
+        host_.ShowError(QString::fromStdString(e.what()));
         return false;
     }
     const QString full = QFileInfo(fileName).absoluteFilePath();
-    window_->SetCurrentFile(full);
-    window_->RecentFiles().Remember(full.toStdString());
+    SetCurrentFile(full);
+    recentFiles_.Remember(full.toStdString());
     MarkUnchanged();
     return true;
 }
 
 bool TFileCommands::CanDiscard() {
     if (!changes_.Differs(TakeStatus())) return true;
-    const QString question =
-        QStringLiteral("Save changes to %1?").arg(ShownName(window_->CurrentFile()));
-    switch (AskConfirm(question, true, 0, window_)) {
+    const QString question = QStringLiteral("Save changes to %1?").arg(ShownName(currentFile_));
+    switch (host_.AskConfirm(question, true)) {
         case QMessageBox::Yes:
             return Save1Click();
         case QMessageBox::No:
@@ -170,40 +215,28 @@ bool TFileCommands::CanDiscard() {
 }
 
 TStatus TFileCommands::TakeStatus() const {
-    const TGraphEntry* entry = window_->Entry();
-    TWorkParts parts;
-    parts.Window = &window_->View()->Settings();
-    parts.Shown = entry->GraphType();
-    parts.ShowToolbar = !window_->Toolbar()->isHidden();
-    for (int type = 0; type < kGraphTypeCount; ++type)
-        parts.Lines[static_cast<size_t>(type)] = &entry->Lines(static_cast<TGraphType>(type));
-    return ::TakeStatus(parts);
+    return ::TakeStatus(host_.Work());
 }
 
 void TFileCommands::ApplyStatus(const TStatus& status) {
-    window_->SuspendRedraw();
-    ClearAll();
-    ApplyStatusLanguage(status);
-    window_->View()->Settings() = status.Window;
-    std::array<TGraphLineList, kGraphTypeCount> lines;
-    for (int type = 0; type < kGraphTypeCount; ++type)
-        lines[static_cast<size_t>(type)] = GraphLinesOf(status.Graphs[static_cast<size_t>(type)],
-                                                        static_cast<TGraphType>(type), status.Expr);
-    window_->Entry()->AssignAllGraphs(std::move(lines), status.Window.GraphType);
-    window_->Toolbar()->setVisible(status.ShowToolbar);
-    window_->ResumeRedraw();
-    window_->View()->ResetScrollOrigin();
-    window_->UpdateMenus();
+    TWork& work = host_.Work();
+    host_.SuspendRedraw();
+    ::ApplyStatus(work, status);
+    work.Changed(wcGraphLists | wcToolbar | wcPicture);
+    host_.ResumeRedraw();
+    host_.ResetScrollOrigin();
+    host_.UpdateMenus();
 }
 
 void TFileCommands::ClearAll() {
+    TWork& work = host_.Work();
     // Graphs first: their trees may refer to the data lists.
-    window_->Entry()->ClearAllGraphs();
+    work.ClearGraphs();
     DeleteAllDataLists();
-    window_->RedrawGraph();
+    work.Changed(wcPicture);
 }
 
 void TFileCommands::MarkUnchanged() {
     changes_.MarkSaved(TakeStatus());
-    window_->View()->SetStatusChanged(false);
+    host_.Work().Changed(wcSavedState);
 }

@@ -1,21 +1,26 @@
-// The File commands of the main window: New, Open, Save, Save As and the recent files, reading
-// and writing status files, the question before unsaved work is discarded.
+// TFileCommands: the File menu: New, Open, Save, Save As and the recent files, reading and
+// writing status files, and the question before unsaved work is discarded.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <functional>
 
+#include "recent_files.h"
 #include "status_model.h"
 #include "unsaved_changes.h"
 
-class TKxMainWindow;
+class ICommandHost;
+struct TMainMenu;
 
 class TFileCommands : public QObject {
     Q_OBJECT
 
   public:
-    explicit TFileCommands(TKxMainWindow* window);
+    // Connects the File menu's items and loads the recent files from the per-user settings.
+    TFileCommands(ICommandHost& host, const TMainMenu& menu, QObject* parent);
+    // Writes the recent files back.
+    ~TFileCommands() override;
 
     // Asks for a file to open (save = false) or to save into; "" when the user cancels.
     // Replaceable for tests; by default the file dialogs.
@@ -36,6 +41,11 @@ class TFileCommands : public QObject {
     // True when the work may be replaced: unchanged, or the user saved it or chose not to.
     bool CanDiscard();
 
+    // The current file ("" = Untitled): the title shows it and Save writes to it.
+    QString CurrentFile() const { return currentFile_; }
+    void SetCurrentFile(const QString& fileName);
+    TRecentFileList& RecentFiles() { return recentFiles_; }
+
     // The work as it would be saved now, and applying a status read from a file.
     TStatus TakeStatus() const;
     void ApplyStatus(const TStatus& status);
@@ -43,11 +53,17 @@ class TFileCommands : public QObject {
     void ClearAll();
     // The work as it is now counts as unchanged.
     void MarkUnchanged();
+    // Enabled states of the File menu.
+    void UpdateMenus() {}
 
   private:
     QString ShowFileDialog(bool save);
+    void RebuildFileHistoryMenu();
 
-    TKxMainWindow* window_;
+    ICommandHost& host_;
+    const TMainMenu& menu_;
     TUnsavedChanges changes_;
+    TRecentFileList recentFiles_;
+    QString currentFile_;
     QString lastFolder_;
 };

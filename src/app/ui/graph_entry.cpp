@@ -13,7 +13,6 @@
 #include "entry_panel.h"
 #include "graph_colors.h"
 #include "graph_list_box.h"
-#include "trim_spaces.h"
 
 namespace {
 
@@ -32,11 +31,12 @@ bool IsMenuShortcut(QWidget* widget, QKeyEvent* event) {
 
 }  // namespace
 
-TGraphEntry::TGraphEntry(IGraphEntryHost* host, TGraphListModel* model, TGraphListBox* list,
+TGraphEntry::TGraphEntry(IGraphEntryHost* host, TWork& work, TGraphListBox* list,
                          TExpressionEntryPanel* panel, QObject* parent)
     : QObject(parent),
       host_(host),
-      model_(model),
+      work_(work),
+      model_(&work.ShownLines()),
       list_(list),
       panel_(panel),
       lastParametricField_(panel->ParXEdit) {
@@ -56,7 +56,7 @@ TGraphEntry::TGraphEntry(IGraphEntryHost* host, TGraphListModel* model, TGraphLi
 }
 
 QLineEdit* TGraphEntry::EntryField() const {
-    return graphType_ == kParametricGraph ? lastParametricField_ : panel_->FuncEntryField;
+    return GraphType() == kParametricGraph ? lastParametricField_ : panel_->FuncEntryField;
 }
 
 int TGraphEntry::SelectedOrLoaded() const {
@@ -79,20 +79,20 @@ bool TGraphEntry::CommitGraphEntry(int i) {
     }
     TGraphInfo* g = model_->Graph(i);
     bool changed, empty;
-    if (graphType_ == kParametricGraph) {
+    if (GraphType() == kParametricGraph) {
         const std::string oldX = model_->Text(i), oldY = g->YText;
         model_->SetText(i, TextOf(panel_->ParXEdit));
         g->YText = TextOf(panel_->ParYEdit);
         changed = isNew || oldX != model_->Text(i) || oldY != g->YText;
-        empty = TrimSpaces(model_->Text(i)).empty() && TrimSpaces(g->YText).empty();
+        empty = IsBlankGraphLine(model_->Text(i), g->YText);
     } else {
         const std::string old = model_->Text(i);
         model_->SetText(i, TextOf(panel_->FuncEntryField));
         changed = isNew || old != model_->Text(i);
-        empty = TrimSpaces(model_->Text(i)).empty();
+        empty = IsBlankGraphText(model_->Text(i));
     }
     const bool last = i == model_->Count() - 1;
-    if (last && !empty) AppendBlankLine(BlankLineColor(g->Color, host_->BackgroundColor()));
+    if (last && !empty) AppendBlankLine(BlankLineColor(g->Color, work_.Window.BackgroundColor));
 
     bool result = true;
     bool deleted = false;
@@ -102,7 +102,7 @@ bool TGraphEntry::CommitGraphEntry(int i) {
         deleted = true;
     } else if (!(last && empty) && (!g->Expr || changed)) {
         const bool parsed =
-            ParseGraph(*g, model_->Text(i), graphType_, g->YText, host_->GetExpressionSettings());
+            ParseGraph(*g, model_->Text(i), GraphType(), g->YText, TWork::Language());
         result = parsed || !changed;
     }
 
@@ -115,7 +115,7 @@ bool TGraphEntry::CommitGraphEntry(int i) {
         model_->LineChanged(i);
         const bool attributes = oldColor != now->Color || oldVisible != now->Visible;
         // A deleted line was drawn again by DeleteGraph already.
-        if ((changed && !deleted) || (attributes && !empty)) host_->RedrawGraph();
+        if ((changed && !deleted) || (attributes && !empty)) work_.Changed(wcPicture);
     }
     return result;
 }
@@ -130,7 +130,7 @@ void TGraphEntry::LoadGraphEntry() {
     if (!model_->Graph(i)) model_->SetGraph(i, std::make_unique<TGraphInfo>());
     const TGraphInfo* g = model_->Graph(i);
     const QString text = QString::fromStdString(model_->Text(i));
-    if (graphType_ == kParametricGraph) {
+    if (GraphType() == kParametricGraph) {
         panel_->ParXEdit->setText(text);
         panel_->ParYEdit->setText(QString::fromStdString(g->YText));
     } else {
@@ -142,14 +142,14 @@ void TGraphEntry::LoadGraphEntry() {
     host_->ShowStatus(QString::fromStdString(g->ErrorText));
     if (g->ErrorPos != -1) {
         QLineEdit* field = panel_->FuncEntryField;
-        if (graphType_ == kParametricGraph)
+        if (GraphType() == kParametricGraph)
             field = g->ErrorInY ? panel_->ParYEdit : panel_->ParXEdit;
         field->setFocus();
         field->deselect();
         field->setCursorPosition(g->ErrorPos);
     }
     loadedIndex_ = i;
-    host_->UpdateMenus();
+    work_.Changed(wcMenus);
 }
 
 void TGraphEntry::ShowGraphColor() {
@@ -170,7 +170,7 @@ void TGraphEntry::DeleteGraph(int i) {
     list_->SetSelectedIndex(sel);
     if (sel >= 0) panel_->FuncEntryField->setText(QString::fromStdString(model_->Text(sel)));
     LoadGraphEntry();
-    host_->RedrawGraph();
+    work_.Changed(wcPicture);
 }
 
 void TGraphEntry::SetGraphType(TGraphType t) {
@@ -179,10 +179,7 @@ void TGraphEntry::SetGraphType(TGraphType t) {
     panel_->ExpressionEntryNotebook->setCurrentIndex(t == kParametricGraph
                                                          ? TExpressionEntryPanel::kParametricPage
                                                          : TExpressionEntryPanel::kFunctionPage);
-    graphLists_[graphType_] = model_->TakeAll();
-    graphType_ = t;
-    model_->Assign(std::move(graphLists_[t]));
-    graphLists_[t].clear();
+    work_.ShowType(t);
 
     if (model_->Count() == 0 || !model_->Text(model_->Count() - 1).empty())
         AppendBlankLine(kColorRed);
@@ -206,8 +203,8 @@ void TGraphEntry::SetGraphType(TGraphType t) {
     std::vector<bool> blank;
     for (int i = 0; i < model_->Count(); ++i) {
         colors.push_back(model_->Graph(i) ? model_->Graph(i)->Color : kColorRed);
-        blank.push_back(TrimSpaces(model_->Text(i)).empty() &&
-                        (!model_->Graph(i) || TrimSpaces(model_->Graph(i)->YText).empty()));
+        blank.push_back(
+            IsBlankGraphLine(model_->Text(i), model_->Graph(i) ? model_->Graph(i)->YText : ""));
     }
     currentGraphColor_ = TypeSwitchColor(colors, blank);
     ShowGraphColor();
@@ -215,44 +212,13 @@ void TGraphEntry::SetGraphType(TGraphType t) {
     // not take that over.
     const TGraphInfo* selected = model_->Graph(loadedIndex_);
     panel_->GraphVisibleCheckBox->setChecked(selected ? selected->Visible : true);
-    host_->UpdateMenus();
-    host_->RedrawGraph();
-}
-
-void TGraphEntry::ReparseGraphs() {
-    const ExprSettings settings = host_->GetExpressionSettings();
-    for (int i = 0; i < model_->Count(); ++i) {
-        TGraphInfo* g = model_->Graph(i);
-        if (!g) continue;
-        ParseGraph(*g, model_->Text(i), graphType_, g->YText, settings);
-        model_->LineChanged(i);
-    }
-}
-
-void TGraphEntry::ClearAllGraphs() {
-    for (TGraphLineList& lines : graphLists_) lines.clear();
-    model_->Assign({});
-    host_->RedrawGraph();
-}
-
-const TGraphLineList& TGraphEntry::Lines(TGraphType type) const {
-    return type == graphType_ ? model_->Lines() : graphLists_[type];
-}
-
-void TGraphEntry::AssignAllGraphs(std::array<TGraphLineList, 3> lines, TGraphType shown) {
-    if (shown > kPolarGraph) shown = kCartesianGraph;
-    // SetGraphType keeps the list box's lines as those of the current type: make the new
-    // lines of the shown type that list first.
-    model_->Assign(std::move(lines[shown]));
-    graphLists_ = std::move(lines);
-    graphLists_[shown].clear();
-    graphType_ = shown;
-    SetGraphType(shown);
+    work_.Changed(wcMenus);
+    work_.Changed(wcPicture);
 }
 
 void TGraphEntry::GraphEquation(const std::string& text) {
     host_->SuspendRedraw();
-    if (graphType_ != kCartesianGraph) SetGraphType(kCartesianGraph);
+    if (GraphType() != kCartesianGraph) SetGraphType(kCartesianGraph);
     list_->SetSelectedIndex(model_->Count() - 1);
     GraphExpressionListBoxClick();
     // A faulty edit keeps the selection on its line (its text is stored there); the equation
@@ -268,7 +234,7 @@ void TGraphEntry::GraphEquation(const std::string& text) {
 
 void TGraphEntry::GraphFromEvaluator(const std::string& text, ExprPtr parsed) {
     parsed.reset();  // the graph parses its own text again
-    if (graphType_ == kParametricGraph) return;
+    if (GraphType() == kParametricGraph) return;
     panel_->FuncEntryField->setText(QString::fromStdString(text));
     CommitGraphEntry(SelectedOrLoaded());
     list_->SetSelectedIndex(loadedIndex_);
@@ -276,7 +242,7 @@ void TGraphEntry::GraphFromEvaluator(const std::string& text, ExprPtr parsed) {
 }
 
 void TGraphEntry::FocusEntryField() {
-    QLineEdit* field = graphType_ == kParametricGraph ? panel_->ParXEdit : panel_->FuncEntryField;
+    QLineEdit* field = GraphType() == kParametricGraph ? panel_->ParXEdit : panel_->FuncEntryField;
     field->window()->activateWindow();
     field->setFocus();
 }
@@ -342,7 +308,7 @@ void TGraphEntry::GraphExpressionListBoxClick() {
 
 void TGraphEntry::GraphExpressionListBoxKeyPress(const QString& text) {
     QLineEdit* field = panel_->FuncEntryField;
-    if (graphType_ == kParametricGraph) {
+    if (GraphType() == kParametricGraph) {
         const int sel = list_->SelectedIndex();
         const TGraphInfo* g = sel >= 0 ? model_->Graph(sel) : nullptr;
         field = g && g->ErrorInY ? panel_->ParYEdit : panel_->ParXEdit;
@@ -374,7 +340,7 @@ void TGraphEntry::GraphVisibleCheckBoxClick(bool fromMenu) {
     const int sel = SelectedOrLoaded();
     CommitGraphEntry(sel);
     list_->SetSelectedIndex(std::min(sel, model_->Count() - 1));
-    host_->UpdateMenus();
+    work_.Changed(wcMenus);
 }
 
 bool TGraphEntry::eventFilter(QObject* watched, QEvent* event) {

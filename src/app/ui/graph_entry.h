@@ -1,6 +1,5 @@
-// The graph list and expression entry of the main window: committing, parsing, loading and
-// deleting graphs, colour and visibility, keys of the entry area, and switching graph type.
-// The lines of the types not shown are kept here; the window is reached through a host interface.
+// TGraphEntry: the graph list and expression entry: committing, parsing, loading and deleting
+// graphs of the work, colour and visibility, keys of the entry area, and switching graph type.
 #pragma once
 
 #include <QObject>
@@ -9,20 +8,18 @@
 #include "expr_settings.h"
 #include "expression.h"
 #include "graph_lines.h"
+#include "work.h"
 
 class QLineEdit;
 class TExpressionEntryPanel;
 class TGraphListBox;
 
+// What the entry needs of the window besides the work (whose changes it announces there).
 class IGraphEntryHost {
   public:
     virtual ~IGraphEntryHost() = default;
-    virtual void RedrawGraph() = 0;
     virtual void SuspendRedraw() = 0;
     virtual void ResumeRedraw() = 0;
-    virtual void UpdateMenus() = 0;
-    virtual TColor BackgroundColor() const = 0;
-    virtual ExprSettings GetExpressionSettings() const = 0;
     virtual void ShowStatus(const QString& text) = 0;
     virtual bool WindowShown() const = 0;
     // The type just became current: menu check marks and drawing objects follow.
@@ -33,10 +30,11 @@ class TGraphEntry : public QObject {
     Q_OBJECT
 
   public:
-    TGraphEntry(IGraphEntryHost* host, TGraphListModel* model, TGraphListBox* list,
+    // The list box shows work.ShownLines().
+    TGraphEntry(IGraphEntryHost* host, TWork& work, TGraphListBox* list,
                 TExpressionEntryPanel* panel, QObject* parent = nullptr);
 
-    TGraphType GraphType() const { return graphType_; }
+    TGraphType GraphType() const { return work_.ShownType(); }
     TColor CurrentGraphColor() const { return currentGraphColor_; }
     int LoadedIndex() const { return loadedIndex_; }
     TGraphListModel* Model() const { return model_; }
@@ -47,14 +45,8 @@ class TGraphEntry : public QObject {
     void ShowGraphColor();
     void DeleteGraph(int index);
     void SetGraphType(TGraphType type);
-    // Parses every graph of the shown type again (after the angle mode or decimals changed).
-    void ReparseGraphs();
-    // Frees the graphs of every type (the shown list is left empty).
-    void ClearAllGraphs();
-    // The lines of a type: the list box's for the shown type, the kept ones for the others.
-    const TGraphLineList& Lines(TGraphType type) const;
-    // Replaces the lines of every type (indexed by type) and shows the given type.
-    void AssignAllGraphs(std::array<TGraphLineList, 3> lines, TGraphType shown);
+    // The lines of a type (the work's).
+    const TGraphLineList& Lines(TGraphType type) const { return work_.Lines(type); }
 
     // Enters the text as a new Cartesian graph, as if typed on the blank last line.
     void GraphEquation(const std::string& text);
@@ -81,11 +73,10 @@ class TGraphEntry : public QObject {
     int SelectedOrLoaded() const;
 
     IGraphEntryHost* host_;
-    TGraphListModel* model_;
+    TWork& work_;
+    TGraphListModel* model_;  // the work's shown lines
     TGraphListBox* list_;
     TExpressionEntryPanel* panel_;
-    std::array<TGraphLineList, 3> graphLists_;
-    TGraphType graphType_ = kCartesianGraph;
     TColor currentGraphColor_ = kColorRed;
     int loadedIndex_ = 0;
     QLineEdit* lastParametricField_;

@@ -31,9 +31,16 @@ void SetUpBar(QScrollBar* bar) {
 
 }  // namespace
 
-TGraphView::TGraphView(IGraphViewHost* host, TFocusPaintBox* box, QScrollBar* horz,
+TGraphView::TGraphView(IGraphViewHost* host, TWork& work, TFocusPaintBox* box, QScrollBar* horz,
                        QScrollBar* vert, TGraphToolbar* toolbar, QObject* parent)
-    : QObject(parent), host_(host), box_(box), horz_(horz), vert_(vert), toolbar_(toolbar) {
+    : QObject(parent),
+      host_(host),
+      work_(work),
+      box_(box),
+      horz_(horz),
+      vert_(vert),
+      toolbar_(toolbar),
+      settings_(work.Window) {
     box_->setMouseTracking(true);
     box_->setFocusPolicy(Qt::ClickFocus);
     box_->OnPaint = [this](QPainter& p, const QRect&) { GraphPaintBoxPaint(p); };
@@ -60,13 +67,6 @@ TGraphView::TGraphView(IGraphViewHost* host, TFocusPaintBox* box, QScrollBar* ho
     connect(toolbar_, &TGraphToolbar::MouseModeChanged, this, &TGraphView::SetMouseMode);
 }
 
-TWindowSettings TGraphView::GetWindowSettings() const {
-    TWindowSettings s = settings_;
-    s.AnglesInDegrees = Degrees;
-    s.GraphType = host_->CurrentGraphType();
-    return s;
-}
-
 TViewBounds TGraphView::Bounds() const {
     return {settings_.XMin, settings_.YMin, settings_.XMax, settings_.YMax};
 }
@@ -86,8 +86,10 @@ void TGraphView::RedrawGraph() {
     picture_.fill(ToQColor(settings_.BackgroundColor));
     {
         TKxDraw surface(&picture_);
-        const std::vector<TGraphInfo*> graphs = host_->CurrentGraphs();
-        RenderGraph(graphs, {}, surface, w, h, false, GetWindowSettings(), true);
+        const std::vector<TGraphInfo*> graphs = work_.ShownGraphs();
+        const std::vector<IScatterPlotLayer*> plots = host_->ScatterPlotLayers();
+        PaintPicture({graphs, plots, layers_}, surface, w, h, work_.PictureSettings(),
+                     TPictureTarget{});
     }
     gate_.Drawn();
     statusChanged_ = true;
@@ -112,30 +114,24 @@ void TGraphView::ResetScrollOrigin() {
     scrollOrigin_ = Bounds();
 }
 
-bool TGraphView::AutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag) const {
+TAutoWindowInput TGraphView::AutoWindowInput() const {
     TAutoWindowInput input;
     input.Width = box_->width();
     input.Height = box_->height();
     input.Degrees = Degrees;
-    return ::ComputeAutoWindow(bounds, spacing, tag, input);
+    return input;
 }
 
-bool TGraphView::ComputeAutoWindow(TViewBounds& bounds, int tag) {
+bool TGraphView::ComputeAutoWindow(TViewBounds& bounds, TAutoWindow choice) {
     TAutoSpacing spacing{settings_.XScl, settings_.YScl, settings_.LabelTicks,
                          settings_.LabelEvery};
-    const bool changed = AutoWindow(bounds, spacing, tag);
-    if (changed && (tag == awDefault || tag == awTrigonometric)) {
+    const bool changed = ::ComputeAutoWindow(bounds, spacing, choice, AutoWindowInput());
+    if (changed && (choice == awDefault || choice == awTrigonometric)) {
         settings_.XScl = spacing.XScl;
         settings_.YScl = spacing.YScl;
         settings_.LabelEvery = spacing.LabelEvery;
     }
     return changed;
-}
-
-bool TGraphView::ComputeAutoBounds(TViewBounds& bounds, int tag) const {
-    TAutoSpacing spacing{settings_.XScl, settings_.YScl, settings_.LabelTicks,
-                         settings_.LabelEvery};
-    return AutoWindow(bounds, spacing, tag);
 }
 
 TGraphMapping TGraphView::Mapping() const {
@@ -180,24 +176,12 @@ void TGraphView::ZoomOutButtonClick() {
     RedrawGraph();
 }
 
-void TGraphView::AutoWindowSettingsClick(int tag) {
+void TGraphView::AutoWindowSettingsClick(TAutoWindow choice) {
     TViewBounds b = Bounds();
-    if (!ComputeAutoWindow(b, tag)) return;
+    if (!ComputeAutoWindow(b, choice)) return;
     SetBounds(b);
     ResetScrollOrigin();
     RedrawGraph();
-}
-
-void TGraphView::GridMenuItemClick() {
-    settings_.ShowGrid = !settings_.ShowGrid;
-    RedrawGraph();
-    host_->UpdateMenus();
-}
-
-void TGraphView::AxesMenuItemClick() {
-    settings_.ShowAxes = !settings_.ShowAxes;
-    RedrawGraph();
-    host_->UpdateMenus();
 }
 
 void TGraphView::BackgroundColorMenuItemClick() {
@@ -205,7 +189,7 @@ void TGraphView::BackgroundColorMenuItemClick() {
                                                  box_->window(), QStringLiteral("Color"));
     if (!chosen.isValid()) return;
     settings_.BackgroundColor = FromQColor(chosen);
-    RedrawGraph();
+    work_.Changed(wcPicture);
 }
 
 void TGraphView::GraphPaintBoxPaint(QPainter& painter) {
@@ -256,8 +240,8 @@ void TGraphView::GraphPaintBoxMouseMove(QMouseEvent* event) {
     ApplyCursor();
     const TGraphMapping map = Mapping();
     host_->ShowCoordinates(QString::fromStdString(
-        CoordinateText(map.PixelToWorldX(pos.x()), map.PixelToWorldY(pos.y()),
-                       host_->CurrentGraphType(), settings_.GridInDegrees)));
+        CoordinateText(map.PixelToWorldX(pos.x()), map.PixelToWorldY(pos.y()), work_.ShownType(),
+                       settings_.GridInDegrees)));
     if (handActive_) {
         SetBounds(HandScrolled(Bounds(), box_->width(), box_->height(), handLast_.x(),
                                handLast_.y(), pos.x(), pos.y()));

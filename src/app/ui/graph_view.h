@@ -1,6 +1,5 @@
-// The interactive graph view: the off-screen picture and its redraw (suspendable, coalesced
-// while dragging), zooming, automatic windows, the zoom box, scroll bars, arrow keys, the hand
-// tool and the coordinate read-out. Holds the window settings of the main window.
+// TGraphView: the interactive picture of the work: its redraw (suspendable, coalesced while
+// dragging), zooming, automatic windows, the zoom box, scroll bars, keys, hand tool and read-out.
 #pragma once
 
 #include <QImage>
@@ -8,27 +7,29 @@
 #include <QPoint>
 #include <vector>
 
-#include "graph_info.h"
 #include "auto_window.h"
+#include "graph_info.h"
 #include "graph_mapping.h"
 #include "mouse_mode.h"
 #include "redraw_gate.h"
 #include "view_bounds.h"
 #include "window_settings.h"
+#include "work.h"
 
 class QMouseEvent;
 class QKeyEvent;
 class QPainter;
 class QScrollBar;
+class IPictureLayer;
+class IScatterPlotLayer;
 class TFocusPaintBox;
 class TGraphToolbar;
 
 class IGraphViewHost {
   public:
     virtual ~IGraphViewHost() = default;
-    virtual std::vector<TGraphInfo*> CurrentGraphs() = 0;
-    virtual TGraphType CurrentGraphType() const = 0;
-    virtual void UpdateMenus() = 0;
+    // The scatter plots of the picture, in drawing order (none until scatter plots are built).
+    virtual std::vector<IScatterPlotLayer*> ScatterPlotLayers() { return {}; }
     virtual void ShowCoordinates(const QString& text) = 0;
     virtual void ShowGraphPopup(const QPoint& globalPos) = 0;
 };
@@ -37,17 +38,16 @@ class TGraphView : public QObject {
     Q_OBJECT
 
   public:
-    TGraphView(IGraphViewHost* host, TFocusPaintBox* box, QScrollBar* horz, QScrollBar* vert,
-               TGraphToolbar* toolbar, QObject* parent = nullptr);
+    TGraphView(IGraphViewHost* host, TWork& work, TFocusPaintBox* box, QScrollBar* horz,
+               QScrollBar* vert, TGraphToolbar* toolbar, QObject* parent = nullptr);
 
-    // The view's settings; AnglesInDegrees and GraphType are filled in by GetWindowSettings.
+    // The work's window settings, which the view shows and changes.
     TWindowSettings& Settings() { return settings_; }
     const TWindowSettings& Settings() const { return settings_; }
-    TWindowSettings GetWindowSettings() const;
     TViewBounds Bounds() const;
     void SetBounds(const TViewBounds& b);
-    // Default values for every setting of the view.
-    void ResetViewSettings() { settings_ = DefaultWindowSettings(); }
+    // Layers painted over the graphs, in order; the caller keeps them alive.
+    void AddPictureLayer(IPictureLayer* layer) { layers_.push_back(layer); }
 
     void RedrawGraph();
     void SuspendRedraw() { gate_.Suspend(); }
@@ -57,11 +57,8 @@ class TGraphView : public QObject {
     const QImage& GraphPicture() const { return picture_; }
 
     void ResetScrollOrigin();
-    // Applies the automatic setting `tag` to the bounds and spacings (see TAutoWindow).
-    bool ComputeAutoWindow(TViewBounds& bounds, int tag);
-    // The same setting's bounds only; the view's spacings stay as they are (for dialogs, which
-    // change nothing before OK).
-    bool ComputeAutoBounds(TViewBounds& bounds, int tag) const;
+    // Applies the automatic setting to the bounds and spacings.
+    bool ComputeAutoWindow(TViewBounds& bounds, TAutoWindow choice);
     TGraphMapping Mapping() const;
     TMouseMode GetMouseMode() const;
     void SetMouseMode(TMouseMode mode);
@@ -69,10 +66,8 @@ class TGraphView : public QObject {
     // Commands.
     void ZoomInButtonClick();
     void ZoomOutButtonClick();
-    void ProportionalButtonClick() { AutoWindowSettingsClick(2); }
-    void AutoWindowSettingsClick(int tag);
-    void GridMenuItemClick();
-    void AxesMenuItemClick();
+    void ProportionalButtonClick() { AutoWindowSettingsClick(awProportional); }
+    void AutoWindowSettingsClick(TAutoWindow choice);
     void BackgroundColorMenuItemClick();
 
     // Handlers of the surface and the bars.
@@ -92,15 +87,17 @@ class TGraphView : public QObject {
   private:
     // Coalesces redraws of a drag: one picture per pass of the event loop, the last one kept.
     void ScheduleRedraw();
-    bool AutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag) const;
+    TAutoWindowInput AutoWindowInput() const;
     void ApplyCursor();
 
     IGraphViewHost* host_;
+    TWork& work_;
     TFocusPaintBox* box_;
     QScrollBar* horz_;
     QScrollBar* vert_;
     TGraphToolbar* toolbar_;
-    TWindowSettings settings_;
+    TWindowSettings& settings_;  // the work's
+    std::vector<IPictureLayer*> layers_;
     TViewBounds scrollOrigin_;
     QImage picture_;
     TRedrawGate gate_;

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -19,30 +18,27 @@
 #include "alignable_scroll_bar.h"
 #include "app_resources.h"
 #include "command_line.h"
+#include "data_commands.h"
 #include "data_list.h"
+#include "drawing_commands.h"
 #include "entry_panel.h"
 #include "expression_evaluator.h"
 #include "file_commands.h"
 #include "focus_paint_box.h"
 #include "graph_list_box.h"
 #include "graph_toolbar.h"
+#include "help_topics.h"
 #include "help_window.h"
 #include "messages.h"
+#include "picture_commands.h"
+#include "scatter_plot_commands.h"
 #include "settings_commands.h"
 #include "status_area.h"
+#include "status_transfer.h"
 
 namespace {
 
-// Commands whose windows are not part of the program yet stay disabled.
-constexpr bool kPrintingBuilt = false;
-constexpr bool kDataDialogsBuilt = false;
-constexpr bool kDrawingObjectsBuilt = false;
-
 constexpr int kBottomNotebookHeight = 81;
-
-// The per-user store of the recent-file list, whatever names the application was given.
-const char* const kSettingsOrganization = "Velnoria";
-const char* const kSettingsApplication = "Quorvane";
 constexpr int kMinimumHeight = 88;
 
 }  // namespace
@@ -52,14 +48,15 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     setObjectName("KxMainWindow");
     setWindowTitle(QStringLiteral("Quorvane"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/quorvane.svg")));
-    SetHelpContext(this, 1);
+    SetHelpContext(this, hcContents);
     resize(612, 444);
     setMinimumHeight(kMinimumHeight);
 
     BuildLayout();
     menu_ = BuildMainMenu(menuBar(), this);
-    model_ = new TGraphListModel(this);
-    listBox_ = new TGraphListBox(model_, [this] { return int(entry_->GraphType()); });
+    work_ = new TWork(this);
+    work_->OnChanged = [this](uint32_t changes) { WorkChanged(changes); };
+    listBox_ = new TGraphListBox(&work_->ShownLines(), [this] { return int(work_->ShownType()); });
     // The list shows whole lines only; what is left of the entry area stays empty.
     const int frame = 2 * listBox_->frameWidth();
     const int lines =
@@ -69,22 +66,15 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     page->addWidget(listBox_);
     page->addStretch(1);
     page->addWidget(entryPanel_);
-    entry_ = new TGraphEntry(this, model_, listBox_, entryPanel_, this);
-    view_ = new TGraphView(this, paintBox_, horzBar_, vertBar_, toolbar_, this);
-    settingsCommands_ = new TSettingsCommands(
-        view_, entry_, toolbar_, [this] { UpdateMenus(); }, this);
-    fileCommands_ = new TFileCommands(this);
+    entry_ = new TGraphEntry(this, *work_, listBox_, entryPanel_, this);
+    view_ = new TGraphView(this, *work_, paintBox_, horzBar_, vertBar_, toolbar_, this);
+    CreateCommands();
     ConnectMenu();
 
     view_->SuspendRedraw();
     BeginBusy();
     ReadCommandLine(args);
 
-    recentFiles_.OnChange = [this] { RebuildFileHistoryMenu(); };
-    {
-        QSettings settings(kSettingsOrganization, kSettingsApplication);
-        recentFiles_.Load(settings);
-    }
     rowNumbers_ = std::make_unique<TRowNumbersDataList>();
 
     ResetSettings();
@@ -98,10 +88,24 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     view_->ResetScrollOrigin();
 }
 
-TKxMainWindow::~TKxMainWindow() {
-    // The graphs go with the model and the entry; the list of recent files is written back.
-    QSettings settings(kSettingsOrganization, kSettingsApplication);
-    recentFiles_.Save(settings);
+// The graphs go with the work; the file commands write the list of recent files back.
+TKxMainWindow::~TKxMainWindow() = default;
+
+void TKxMainWindow::CreateCommands() {
+    fileCommands_ = new TFileCommands(*this, menu_, this);
+    settingsCommands_ = new TSettingsCommands(*this, menu_, this);
+    dataCommands_ = new TDataCommands(*this, menu_, this);
+    scatterPlotCommands_ = new TScatterPlotCommands(*this, menu_, this);
+    drawingCommands_ = new TDrawingCommands(*this, menu_, toolbar_, this);
+    pictureCommands_ = new TPictureCommands(*this, menu_, this);
+}
+
+void TKxMainWindow::WorkChanged(uint32_t changes) {
+    if (changes & wcToolbar) toolbar_->setVisible(work_->ShowToolbar);
+    if (changes & wcGraphLists) entry_->SetGraphType(work_->ShownType());
+    if (changes & wcPicture) RedrawGraph();
+    if (changes & wcMenus) UpdateMenus();
+    if (changes & wcSavedState) view_->SetStatusChanged(false);
 }
 
 void TKxMainWindow::BuildLayout() {
@@ -158,6 +162,8 @@ void TKxMainWindow::BuildLayout() {
     outer->addWidget(statusArea_);
 }
 
+// What no command object owns: the graph type, the automatic windows and colours of the Graph
+// menu (the entry's and the view's), the evaluator, help and Exit.
 void TKxMainWindow::ConnectMenu() {
     TMainMenu& m = menu_;
     connect(m.Exit1, &QAction::triggered, this, &QWidget::close);
@@ -167,48 +173,25 @@ void TKxMainWindow::ConnectMenu() {
     for (QAction* a :
          {m.DefaultWindowSettings1, m.Trigonometric1, m.Proportional1, m.FittoScatterplots1,
           m.DefaultWindowSettings2, m.Trigonometric2, m.Proportional2, m.FittoScatterplots2})
-        connect(a, &QAction::triggered, this,
-                [this, a] { view_->AutoWindowSettingsClick(a->data().toInt()); });
+        connect(a, &QAction::triggered, this, [this, a] {
+            view_->AutoWindowSettingsClick(static_cast<TAutoWindow>(a->data().toInt()));
+        });
     connect(m.BackgroundColor1, &QAction::triggered, view_,
             &TGraphView::BackgroundColorMenuItemClick);
     connect(m.Color1, &QAction::triggered, entry_, &TGraphEntry::GraphColorButtonClick);
     connect(m.Visible1, &QAction::triggered, this,
             [this] { entry_->GraphVisibleCheckBoxClick(true); });
-    connect(m.GridMenuItem, &QAction::triggered, view_, &TGraphView::GridMenuItemClick);
-    connect(m.AxesMenuItem, &QAction::triggered, view_, &TGraphView::AxesMenuItemClick);
-    connect(m.ToolbarMenuItem, &QAction::triggered, this, &TKxMainWindow::ToolbarMenuItemClick);
     connect(m.ShowExpressionEvaluator1, &QAction::triggered, this, [this] {
         if (evaluator_) evaluator_->ShowAndFocus();
     });
-    connect(m.Contents1, &QAction::triggered, this, [this] { HelpContextMenuItemClick(1); });
+    connect(m.Contents1, &QAction::triggered, this,
+            [this] { HelpContextMenuItemClick(hcContents); });
     connect(m.TopicSearch1, &QAction::triggered, this, &TKxMainWindow::TopicSearch1Click);
     connect(m.Expressionlanguage1, &QAction::triggered, this,
-            [this] { HelpContextMenuItemClick(18); });
+            [this] { HelpContextMenuItemClick(hcExpressionLanguage); });
     connect(m.ExpressionErrorMessages1, &QAction::triggered, this,
-            [this] { HelpContextMenuItemClick(19); });
+            [this] { HelpContextMenuItemClick(hcErrorMessages); });
     connect(m.About1, &QAction::triggered, this, &TKxMainWindow::About1Click);
-
-    connect(m.New1, &QAction::triggered, fileCommands_, &TFileCommands::New1Click);
-    connect(m.Open1, &QAction::triggered, fileCommands_, &TFileCommands::Open1Click);
-    connect(m.Save1, &QAction::triggered, fileCommands_, &TFileCommands::Save1Click);
-    connect(m.SaveAs1, &QAction::triggered, fileCommands_, &TFileCommands::SaveAs1Click);
-    for (QAction* a : {m.PrintGraph1, m.CopyGraph1}) a->setEnabled(kPrintingBuilt);
-    for (QAction* a : {m.Edit2, m.Import1}) a->setEnabled(kDataDialogsBuilt);
-    for (QAction* a : {m.Settings1, m.WindowSettings1, m.WindowSettings2})
-        connect(a, &QAction::triggered, this, [this] {
-            settingsCommands_->WindowSettings1Click(menu_.FittoScatterplots1->isEnabled());
-        });
-    connect(m.TValues1, &QAction::triggered, settingsCommands_, &TSettingsCommands::TValues1Click);
-    connect(m.Preferences1, &QAction::triggered, settingsCommands_,
-            &TSettingsCommands::Preferences1Click);
-    // Enabled once the dialogs are attached.
-    for (QAction* a :
-         {m.Settings1, m.WindowSettings1, m.WindowSettings2, m.Preferences1, m.TValues1})
-        a->setEnabled(false);
-    m.Text1->menuAction()->setEnabled(kDrawingObjectsBuilt);
-    m.Line1->menuAction()->setEnabled(kDrawingObjectsBuilt);
-    toolbar_->DrawingTextButton->setEnabled(kDrawingObjectsBuilt);
-    toolbar_->LineButton->setEnabled(kDrawingObjectsBuilt);
     m.ShowExpressionEvaluator1->setEnabled(false);  // until the evaluator is attached
 
     // F1 anywhere opens the help of the focused control; inside a menu, of the hovered item.
@@ -263,10 +246,6 @@ void TKxMainWindow::SetAboutBox(TAboutBox* about) {
 void TKxMainWindow::SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
                                        TPreferencesDlg* preferences) {
     settingsCommands_->SetDialogs(window, parameters, preferences);
-    for (QAction* a : {menu_.Settings1, menu_.WindowSettings1, menu_.WindowSettings2})
-        a->setEnabled(window != nullptr);
-    menu_.TValues1->setEnabled(parameters != nullptr);
-    menu_.Preferences1->setEnabled(preferences != nullptr);
 }
 
 ExprSettings TKxMainWindow::GetExpressionSettings() const {
@@ -279,65 +258,43 @@ void TKxMainWindow::GraphFromEvaluator(const std::string& text, ExprPtr parsed) 
 
 void TKxMainWindow::ResetSettings() {
     SuspendRedraw();
-    view_->ResetViewSettings();
-    ApplyExprSettings(ExprSettings{false, -1});
-    entry_->SetGraphType(kCartesianGraph);
+    ResetWorkSettings(*work_);
+    work_->Changed(wcGraphLists);
     ResumeRedraw();
 }
 
 void TKxMainWindow::SetCurrentFile(const QString& fileName) {
-    currentFile_ = fileName;
-    menu_.Save1->setEnabled(!fileName.isEmpty());
+    fileCommands_->SetCurrentFile(fileName);
+}
+
+QString TKxMainWindow::CurrentFile() const {
+    return fileCommands_->CurrentFile();
+}
+
+TRecentFileList& TKxMainWindow::RecentFiles() {
+    return fileCommands_->RecentFiles();
+}
+
+void TKxMainWindow::SetDocumentName(const QString& fileName) {
     const QString shown =
         fileName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName).fileName();
     setWindowTitle(shown + QStringLiteral(" - Quorvane"));
 }
 
+void TKxMainWindow::RemoveScatterPlotsOf(const std::string& listName) {
+    scatterPlotCommands_->RemoveScatterPlotsOf(listName);
+}
+
+// Each command object brings its own items up to date; the window keeps the check mark of the
+// graphed expression.
 void TKxMainWindow::UpdateMenus() {
-    const bool lists = DataListCount() > 0;
-    for (QAction* a : {menu_.Scatterplots1, menu_.Regression1, menu_.Export1})
-        a->setEnabled(kDataDialogsBuilt && lists);
-    const int scatterPlots = 0;  // scatter plots come with the data dialogs
-    const bool fit = scatterPlots > 0 && entry_->GraphType() != kPolarGraph;
-    menu_.FittoScatterplots1->setEnabled(fit);
-    menu_.FittoScatterplots2->setEnabled(fit);
-    const TWindowSettings& s = view_->Settings();
-    menu_.ToolbarMenuItem->setText(toolbar_->isHidden() ? QStringLiteral("&Show Toolbar")
-                                                        : QStringLiteral("&Hide Toolbar"));
-    menu_.AxesMenuItem->setText(s.ShowAxes ? QStringLiteral("Hide &Axes")
-                                           : QStringLiteral("Show &Axes"));
-    menu_.GridMenuItem->setText(s.ShowGrid ? QStringLiteral("Hide &Grid")
-                                           : QStringLiteral("Show &Grid"));
+    dataCommands_->UpdateMenus();
+    scatterPlotCommands_->UpdateMenus();
+    settingsCommands_->UpdateMenus();
+    fileCommands_->UpdateMenus();
+    drawingCommands_->UpdateMenus();
+    pictureCommands_->UpdateMenus();
     menu_.Visible1->setChecked(entryPanel_->GraphVisibleCheckBox->isChecked());
-}
-
-void TKxMainWindow::ToolbarMenuItemClick() {
-    toolbar_->setVisible(toolbar_->isHidden());
-    UpdateMenus();
-    RedrawGraph();  // the surface changes size
-}
-
-void TKxMainWindow::RebuildFileHistoryMenu() {
-    QMenu* file = menu_.File1;
-    const QList<QAction*> actions = file->actions();
-    const qsizetype exit = actions.indexOf(menu_.Exit1);
-    for (qsizetype i = exit + 1; i < actions.size(); ++i) {
-        file->removeAction(actions[i]);
-        actions[i]->deleteLater();
-    }
-    if (recentFiles_.Count() == 0) return;
-    file->addSeparator()->setObjectName("FileHistorySeparator");
-    for (int number = 1; number <= recentFiles_.Count(); ++number) {
-        const QString name = QString::fromStdString(recentFiles_.FileNumber(number));
-        QAction* item = file->addAction(QStringLiteral("&%1 %2").arg(number).arg(name));
-        item->setObjectName(QStringLiteral("FileHistory%1").arg(number));
-        item->setData(number);
-        connect(item, &QAction::triggered, this, [this, number] { FileHistoryClick(number); });
-    }
-}
-
-void TKxMainWindow::FileHistoryClick(int number) {
-    fileCommands_->FileHistoryClick(number);
 }
 
 void TKxMainWindow::HelpContextMenuItemClick(int context) {
@@ -400,14 +357,15 @@ void TKxMainWindow::GraphTypeShown(TGraphType type) {
     menu_.Polar1->setChecked(type == kPolarGraph);
 }
 
-std::vector<TGraphInfo*> TKxMainWindow::CurrentGraphs() {
-    return model_->Graphs();
-}
-
 void TKxMainWindow::ShowCoordinates(const QString& text) {
     statusArea_->ShowCoordinates(text);
 }
 
 void TKxMainWindow::ShowGraphPopup(const QPoint& globalPos) {
     menu_.GraphPopupMenu->popup(globalPos);
+}
+
+std::vector<IScatterPlotLayer*> TKxMainWindow::ScatterPlotLayers() {
+    return scatterPlotCommands_ ? scatterPlotCommands_->Layers()
+                                : std::vector<IScatterPlotLayer*>{};
 }

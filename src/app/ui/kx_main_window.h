@@ -1,16 +1,17 @@
-// TKxMainWindow: the program's main window. It builds the layout, menus and toolbar, wires the
-// graph list and entry (TGraphEntry) and the graph view (TGraphView), keeps the recent-file
-// list, and offers the services other windows use (GraphEquation, RedrawGraph, ...).
+// TKxMainWindow: the main window and the wiring board: it builds the layout and menus, owns the
+// work (TWork), creates the entry, the view and one command object per menu area, and wires them.
 #pragma once
 
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
 
+#include "command_host.h"
 #include "graph_entry.h"
 #include "graph_view.h"
 #include "main_menu.h"
 #include "recent_files.h"
+#include "work.h"
 
 class QScrollBar;
 class QStackedWidget;
@@ -22,6 +23,10 @@ class TGraphListBox;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
+class TDataCommands;
+class TDrawingCommands;
+class TPictureCommands;
+class TScatterPlotCommands;
 class TGraphParametersDlg;
 class TGraphWindowDlg;
 class TPreferencesDlg;
@@ -29,7 +34,10 @@ class TSettingsCommands;
 class TRowNumbersDataList;
 class TStatusArea;
 
-class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphViewHost {
+class TKxMainWindow : public QMainWindow,
+                      public ICommandHost,
+                      public IGraphEntryHost,
+                      public IGraphViewHost {
     Q_OBJECT
 
   public:
@@ -44,18 +52,28 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     void SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
                             TPreferencesDlg* preferences);
 
-    // Services for other windows.
-    ExprSettings GetExpressionSettings() const override;
-    void GraphEquation(const std::string& text) { entry_->GraphEquation(text); }
-    void GraphFromEvaluator(const std::string& text, ExprPtr parsed);
-    void FocusEntryField() { entry_->FocusEntryField(); }
+    // ICommandHost (the services every command object uses).
+    TWork& Work() override { return *work_; }
+    QWidget* DialogParent() override { return this; }
     void RedrawGraph() override { view_->RedrawGraph(); }
     void SuspendRedraw() override { view_->SuspendRedraw(); }
     void ResumeRedraw() override { view_->ResumeRedraw(); }
     void UpdateMenus() override;
+    void ResetScrollOrigin() override { view_->ResetScrollOrigin(); }
+    TGraphMapping Mapping() const override { return view_->Mapping(); }
+    void AddPictureLayer(IPictureLayer* layer) override { view_->AddPictureLayer(layer); }
+    void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
+    void RemoveScatterPlotsOf(const std::string& listName) override;
+    void SetDocumentName(const QString& fileName) override;
+
+    // Services for other windows.
+    ExprSettings GetExpressionSettings() const;
+    void GraphFromEvaluator(const std::string& text, ExprPtr parsed);
+    void FocusEntryField() { entry_->FocusEntryField(); }
+    // Default settings and the Cartesian list shown (start-up and New).
     void ResetSettings();
     void SetCurrentFile(const QString& fileName);
-    QString CurrentFile() const { return currentFile_; }
+    QString CurrentFile() const;
     // Reads a status file into the window (all or nothing); false, with the message shown,
     // when it cannot be read.
     bool OpenStatusFile(const QString& fileName);
@@ -68,15 +86,12 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     TFileCommands* FileCommands() const { return fileCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
-    TRecentFileList& RecentFiles() { return recentFiles_; }
+    TRecentFileList& RecentFiles();
     // The file named on the command line that start-up meant to open ("" when none).
     QString CommandLineFile() const { return commandLineFile_; }
 
-    // Handlers.
+    // Handlers of the menu items the window keeps (graph type, help, exit).
     void GraphTypeMenuItemClick(int tag) { entry_->SetGraphType(static_cast<TGraphType>(tag)); }
-    void ToolbarMenuItemClick();
-    void RebuildFileHistoryMenu();
-    void FileHistoryClick(int number);
     void HelpContextMenuItemClick(int context);
     void TopicSearch1Click();
     void About1Click();
@@ -88,19 +103,21 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
 
   private:
     void BuildLayout();
+    // One command object per menu area; each connects its own items.
+    void CreateCommands();
     void ConnectMenu();
     void ReadCommandLine(const QStringList& args);
     int FocusedHelpContext() const;
+    // The one place where changes of the work reach the views.
+    void WorkChanged(uint32_t changes);
 
     // IGraphEntryHost / IGraphViewHost.
-    TColor BackgroundColor() const override { return view_->Settings().BackgroundColor; }
     void ShowStatus(const QString& text) override;
     bool WindowShown() const override { return isVisible(); }
     void GraphTypeShown(TGraphType type) override;
-    std::vector<TGraphInfo*> CurrentGraphs() override;
-    TGraphType CurrentGraphType() const override { return entry_->GraphType(); }
     void ShowCoordinates(const QString& text) override;
     void ShowGraphPopup(const QPoint& globalPos) override;
+    std::vector<IScatterPlotLayer*> ScatterPlotLayers() override;
 
     TMainMenu menu_;
     TGraphToolbar* toolbar_ = nullptr;
@@ -111,19 +128,22 @@ class TKxMainWindow : public QMainWindow, public IGraphEntryHost, public IGraphV
     TGraphListBox* listBox_ = nullptr;
     TExpressionEntryPanel* entryPanel_ = nullptr;
     TStatusArea* statusArea_ = nullptr;
-    TGraphListModel* model_ = nullptr;
+    TWork* work_ = nullptr;  // a child made after the widgets, so it outlives them
     TGraphEntry* entry_ = nullptr;
     TGraphView* view_ = nullptr;
-    TSettingsCommands* settingsCommands_ = nullptr;
+    // The command objects, one per menu area (see command_host.h for how one plugs in).
     TFileCommands* fileCommands_ = nullptr;
+    TSettingsCommands* settingsCommands_ = nullptr;
+    TDataCommands* dataCommands_ = nullptr;
+    TScatterPlotCommands* scatterPlotCommands_ = nullptr;
+    TDrawingCommands* drawingCommands_ = nullptr;
+    TPictureCommands* pictureCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;
     TAboutBox* about_ = nullptr;
 
-    TRecentFileList recentFiles_;
     std::unique_ptr<TRowNumbersDataList> rowNumbers_;
-    QString currentFile_;
     QString commandLineFile_;
     bool shownOnce_ = false;
 };

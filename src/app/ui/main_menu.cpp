@@ -5,6 +5,9 @@
 #include <QMenuBar>
 #include <QVariant>
 
+#include "auto_window.h"
+#include "help_topics.h"
+
 namespace {
 
 const char* const kHelpProperty = "helpContext";
@@ -62,17 +65,17 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
     m.File1->addSeparator();
     m.Exit1 = AddItem(m.File1, "Exit1", QStringLiteral("E&xit"));
 
-    m.Edit1 = AddMenu(bar, "Edit1", QStringLiteral("&Edit"), 2);
-    m.CopyGraph1 = AddItem(m.Edit1, "CopyGraph1", QStringLiteral("&Copy Graph"), 0,
+    m.Edit1 = AddMenu(bar, "Edit1", QStringLiteral("&Edit"), hcEditGraphMenus);
+    m.CopyGraph1 = AddItem(m.Edit1, "CopyGraph1", QStringLiteral("&Copy Graph"), hcNone,
                            QKeySequence(Qt::CTRL | Qt::Key_C));
     m.CopyGraph1->setStatusTip(QStringLiteral("Copy the graph to the clipboard"));
 
-    m.Graph1 = AddMenu(bar, "Graph1", QStringLiteral("&Graph"), 2);
-    m.Cartesian1 = AddItem(m.Graph1, "Cartesian1", QStringLiteral("&Cartesian"), 3,
+    m.Graph1 = AddMenu(bar, "Graph1", QStringLiteral("&Graph"), hcEditGraphMenus);
+    m.Cartesian1 = AddItem(m.Graph1, "Cartesian1", QStringLiteral("&Cartesian"), hcCartesianGraphs,
                            QKeySequence(Qt::CTRL | Qt::Key_A));
-    m.Parametric1 = AddItem(m.Graph1, "Parametric1", QStringLiteral("&Parametric"), 4,
-                            QKeySequence(Qt::CTRL | Qt::Key_P));
-    m.Polar1 = AddItem(m.Graph1, "Polar1", QStringLiteral("P&olar"), 5,
+    m.Parametric1 = AddItem(m.Graph1, "Parametric1", QStringLiteral("&Parametric"),
+                            hcParametricGraphs, QKeySequence(Qt::CTRL | Qt::Key_P));
+    m.Polar1 = AddItem(m.Graph1, "Polar1", QStringLiteral("P&olar"), hcPolarGraphs,
                        QKeySequence(Qt::CTRL | Qt::Key_O));
     int tag = 0;
     for (QAction* a : {m.Cartesian1, m.Parametric1, m.Polar1}) {
@@ -80,80 +83,87 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
         a->setData(tag++);
     }
     m.Cartesian1->setChecked(true);
-    m.Window1 = AddSubmenu(m.Graph1, "Window1", QStringLiteral("&Window"), 6);
-    m.DefaultWindowSettings1 =
-        AddItem(m.Window1, "DefaultWindowSettings1", QStringLiteral("&Default Window Settings"), 6);
-    m.Trigonometric1 = AddItem(m.Window1, "Trigonometric1", QStringLiteral("&Trigonometric"), 6);
-    m.Proportional1 = AddItem(m.Window1, "Proportional1", QStringLiteral("&Proportional"), 6);
-    m.FittoScatterplots1 =
-        AddItem(m.Window1, "FittoScatterplots1", QStringLiteral("&Fit to Scatterplots"), 6);
+    m.Window1 = AddSubmenu(m.Graph1, "Window1", QStringLiteral("&Window"), hcAutoWindow);
+    m.DefaultWindowSettings1 = AddItem(m.Window1, "DefaultWindowSettings1",
+                                       QStringLiteral("&Default Window Settings"), hcAutoWindow);
+    m.Trigonometric1 =
+        AddItem(m.Window1, "Trigonometric1", QStringLiteral("&Trigonometric"), hcAutoWindow);
+    m.Proportional1 =
+        AddItem(m.Window1, "Proportional1", QStringLiteral("&Proportional"), hcAutoWindow);
+    m.FittoScatterplots1 = AddItem(m.Window1, "FittoScatterplots1",
+                                   QStringLiteral("&Fit to Scatterplots"), hcAutoWindow);
     m.Window1->addSeparator();
-    m.Settings1 = AddItem(m.Window1, "Settings1", QStringLiteral("&Settings..."), 7);
+    m.Settings1 = AddItem(m.Window1, "Settings1", QStringLiteral("&Settings..."), hcWindowSettings);
     m.Graph1->addSeparator();
     m.BackgroundColor1 =
         AddItem(m.Graph1, "BackgroundColor1", QStringLiteral("&Background Color..."));
-    m.GraphedExpression1 =
-        AddSubmenu(m.Graph1, "GraphedExpression1", QStringLiteral("&Graphed Expression"), 2);
+    m.GraphedExpression1 = AddSubmenu(m.Graph1, "GraphedExpression1",
+                                      QStringLiteral("&Graphed Expression"), hcEditGraphMenus);
     m.Color1 = AddItem(m.GraphedExpression1, "Color1", QStringLiteral("&Color..."));
     m.Visible1 = AddItem(m.GraphedExpression1, "Visible1", QStringLiteral("&Visible"));
     m.Visible1->setCheckable(true);
     m.Visible1->setChecked(true);
 
-    m.Options1 = AddMenu(bar, "Options1", QStringLiteral("&Options"), 8);
-    m.Preferences1 = AddItem(m.Options1, "Preferences1", QStringLiteral("&Preferences..."), 8);
-    m.TValues1 = AddItem(m.Options1, "TValues1", QStringLiteral("&T-Values..."), 9);
-    m.WindowSettings1 =
-        AddItem(m.Options1, "WindowSettings1", QStringLiteral("&Window Settings..."), 7);
+    m.Options1 = AddMenu(bar, "Options1", QStringLiteral("&Options"), hcPreferences);
+    m.Preferences1 =
+        AddItem(m.Options1, "Preferences1", QStringLiteral("&Preferences..."), hcPreferences);
+    m.TValues1 = AddItem(m.Options1, "TValues1", QStringLiteral("&T-Values..."), hcTValues);
+    m.WindowSettings1 = AddItem(m.Options1, "WindowSettings1",
+                                QStringLiteral("&Window Settings..."), hcWindowSettings);
     m.Options1->addSeparator();
     m.GridMenuItem = AddItem(m.Options1, "GridMenuItem", QStringLiteral("Show &Grid"));
     m.AxesMenuItem = AddItem(m.Options1, "AxesMenuItem", QStringLiteral("Hide &Axes"));
     m.Options1->addSeparator();
-    m.ToolbarMenuItem = AddItem(m.Options1, "ToolbarMenuItem", QStringLiteral("&Hide Toolbar"), 8);
-    m.ShowExpressionEvaluator1 =
-        AddItem(m.Options1, "ShowExpressionEvaluator1",
-                QStringLiteral("Show &Expression Evaluator"), 10, QKeySequence(Qt::Key_F6));
+    m.ToolbarMenuItem =
+        AddItem(m.Options1, "ToolbarMenuItem", QStringLiteral("&Hide Toolbar"), hcPreferences);
+    m.ShowExpressionEvaluator1 = AddItem(m.Options1, "ShowExpressionEvaluator1",
+                                         QStringLiteral("Show &Expression Evaluator"),
+                                         hcExpressionEvaluator, QKeySequence(Qt::Key_F6));
 
-    m.Data1 = AddMenu(bar, "Data1", QStringLiteral("&Data"), 11);
-    m.Edit2 = AddItem(m.Data1, "Edit2", QStringLiteral("&Edit..."), 12);
-    m.Scatterplots1 = AddItem(m.Data1, "Scatterplots1", QStringLiteral("&Scatterplots..."), 13);
-    m.Regression1 = AddItem(m.Data1, "Regression1", QStringLiteral("&Regression..."), 14);
+    m.Data1 = AddMenu(bar, "Data1", QStringLiteral("&Data"), hcDataMenu);
+    m.Edit2 = AddItem(m.Data1, "Edit2", QStringLiteral("&Edit..."), hcEditData);
+    m.Scatterplots1 =
+        AddItem(m.Data1, "Scatterplots1", QStringLiteral("&Scatterplots..."), hcScatterPlots);
+    m.Regression1 = AddItem(m.Data1, "Regression1", QStringLiteral("&Regression..."), hcRegression);
     m.Data1->addSeparator();
-    m.Import1 = AddItem(m.Data1, "Import1", QStringLiteral("&Import..."), 22);
-    m.Export1 = AddItem(m.Data1, "Export1", QStringLiteral("E&xport..."), 23);
+    m.Import1 = AddItem(m.Data1, "Import1", QStringLiteral("&Import..."), hcImportData);
+    m.Export1 = AddItem(m.Data1, "Export1", QStringLiteral("E&xport..."), hcExportData);
 
     m.Drawing1 = AddMenu(bar, "Drawing1", QStringLiteral("D&rawing"));
     m.Text1 = AddSubmenu(m.Drawing1, "Text1", QStringLiteral("&Text"));
     m.Line1 = AddSubmenu(m.Drawing1, "Line1", QStringLiteral("&Line"));
 
     m.Help1 = AddMenu(bar, "Help1", QStringLiteral("&Help"));
-    m.Contents1 = AddItem(m.Help1, "Contents1", QStringLiteral("&Contents"), 1);
+    m.Contents1 = AddItem(m.Help1, "Contents1", QStringLiteral("&Contents"), hcContents);
     m.TopicSearch1 = AddItem(m.Help1, "TopicSearch1", QStringLiteral("&Topic Search"));
-    m.Expressionlanguage1 =
-        AddItem(m.Help1, "Expressionlanguage1", QStringLiteral("E&xpression Language"), 18);
-    m.ExpressionErrorMessages1 = AddItem(m.Help1, "ExpressionErrorMessages1",
-                                         QStringLiteral("&Expression Error Messages"), 19);
+    m.Expressionlanguage1 = AddItem(m.Help1, "Expressionlanguage1",
+                                    QStringLiteral("E&xpression Language"), hcExpressionLanguage);
+    m.ExpressionErrorMessages1 =
+        AddItem(m.Help1, "ExpressionErrorMessages1", QStringLiteral("&Expression Error Messages"),
+                hcErrorMessages);
     m.Help1->addSeparator();
     m.About1 = AddItem(m.Help1, "About1", QStringLiteral("&About..."));
 
     m.GraphPopupMenu = new QMenu(owner);
     m.GraphPopupMenu->setObjectName("GraphPopupMenu");
     m.DefaultWindowSettings2 = AddItem(m.GraphPopupMenu, "DefaultWindowSettings2",
-                                       QStringLiteral("&Default Window Settings"), 6);
+                                       QStringLiteral("&Default Window Settings"), hcAutoWindow);
     m.Trigonometric2 =
-        AddItem(m.GraphPopupMenu, "Trigonometric2", QStringLiteral("&Trigonometric"), 6);
+        AddItem(m.GraphPopupMenu, "Trigonometric2", QStringLiteral("&Trigonometric"), hcAutoWindow);
     m.Proportional2 =
-        AddItem(m.GraphPopupMenu, "Proportional2", QStringLiteral("&Proportional"), 6);
-    m.FittoScatterplots2 =
-        AddItem(m.GraphPopupMenu, "FittoScatterplots2", QStringLiteral("&Fit to Scatterplots"), 6);
+        AddItem(m.GraphPopupMenu, "Proportional2", QStringLiteral("&Proportional"), hcAutoWindow);
+    m.FittoScatterplots2 = AddItem(m.GraphPopupMenu, "FittoScatterplots2",
+                                   QStringLiteral("&Fit to Scatterplots"), hcAutoWindow);
     m.GraphPopupMenu->addSeparator();
-    m.WindowSettings2 =
-        AddItem(m.GraphPopupMenu, "WindowSettings2", QStringLiteral("&Window Settings..."), 7);
+    m.WindowSettings2 = AddItem(m.GraphPopupMenu, "WindowSettings2",
+                                QStringLiteral("&Window Settings..."), hcWindowSettings);
 
-    // The automatic settings carry their tag as data.
-    const std::pair<QAction*, int> tags[] = {
-        {m.DefaultWindowSettings1, 0}, {m.Trigonometric1, 1},         {m.Proportional1, 2},
-        {m.FittoScatterplots1, 5},     {m.DefaultWindowSettings2, 0}, {m.Trigonometric2, 1},
-        {m.Proportional2, 2},          {m.FittoScatterplots2, 5}};
+    // The automatic settings carry their choice as data.
+    const std::pair<QAction*, TAutoWindow> tags[] = {
+        {m.DefaultWindowSettings1, awDefault}, {m.Trigonometric1, awTrigonometric},
+        {m.Proportional1, awProportional},     {m.FittoScatterplots1, awFitScatter},
+        {m.DefaultWindowSettings2, awDefault}, {m.Trigonometric2, awTrigonometric},
+        {m.Proportional2, awProportional},     {m.FittoScatterplots2, awFitScatter}};
     for (const auto& [action, value] : tags) action->setData(value);
 
     return m;

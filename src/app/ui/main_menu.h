@@ -1,5 +1,5 @@
 // The main window's menu bar and graph popup menu: every item with its caption, shortcut,
-// help context and separators. Items are created here; the window connects their handlers.
+// help context and separators. Items are created here; each command object connects its own.
 #pragma once
 
 #include <QObject>

@@ -1,25 +1,24 @@
-// The commands that open the window settings, T-values and preferences dialogs: fill them from
-// the graph view, show them, and apply what the user confirmed.
+// TSettingsCommands: the Options menu and the window settings: the window settings, T-values and
+// preferences dialogs (filled from the work, applied on OK), grid, axes and the toolbar.
 #pragma once
 
 #include <QObject>
-#include <functional>
 
-class TGraphEntry;
+class ICommandHost;
 class TGraphParametersDlg;
-class TGraphToolbar;
-class TGraphView;
 class TGraphWindowDlg;
 class TPreferencesDlg;
+struct TMainMenu;
 
 class TSettingsCommands : public QObject {
     Q_OBJECT
 
   public:
-    TSettingsCommands(TGraphView* view, TGraphEntry* entry, TGraphToolbar* toolbar,
-                      std::function<void()> updateMenus, QObject* parent = nullptr);
+    // Connects the Options menu, Graph > Window > Settings and the popup's Window Settings.
+    TSettingsCommands(ICommandHost& host, const TMainMenu& menu, QObject* parent);
 
-    // The dialogs, created after the main window; any may be null (its command then does nothing).
+    // The dialogs, created after the main window; any may be null (its command is then
+    // disabled and does nothing).
     void SetDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
                     TPreferencesDlg* preferences);
 
@@ -27,12 +26,16 @@ class TSettingsCommands : public QObject {
     void WindowSettings1Click(bool fitToScatterplots);
     void TValues1Click();
     void Preferences1Click();
+    void GridMenuItemClick();
+    void AxesMenuItemClick();
+    void ToolbarMenuItemClick();
+
+    // Texts of the Options menu's show/hide items.
+    void UpdateMenus();
 
   private:
-    TGraphView* view_;
-    TGraphEntry* entry_;
-    TGraphToolbar* toolbar_;
-    std::function<void()> updateMenus_;
+    ICommandHost& host_;
+    const TMainMenu& menu_;
     TGraphWindowDlg* windowDlg_ = nullptr;
     TGraphParametersDlg* parametersDlg_ = nullptr;
     TPreferencesDlg* preferencesDlg_ = nullptr;

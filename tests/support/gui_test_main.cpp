@@ -1,4 +1,5 @@
-// Test main for the window tests: a QApplication and per-run settings in a temporary folder.
+// The one entry point of the tests that need a Qt application (widgets, fonts, painters): a
+// QApplication, offscreen unless told otherwise, and per-run settings in a temporary folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 #include <QTemporaryDir>
 
 int main(int argc, char** argv) {
-    // Test discovery runs the binary without the ctest environment.
+    // Test discovery runs the binary without the ctest environment, where no display may exist.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

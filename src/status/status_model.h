@@ -31,8 +31,6 @@ struct TStatusDataList {
     bool operator==(const TStatusDataList&) const = default;
 };
 
-inline constexpr int kGraphTypeCount = 3;
-
 struct TStatus {
     // The version word of the file this was read from; files are always written as version 1.
     uint16_t Version = 1;
