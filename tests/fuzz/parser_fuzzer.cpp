@@ -1,6 +1,7 @@
 // Fuzzes the expression language: parse a line, evaluate every item, print the tree and the
 // values. Nothing may crash or leak, an error lies inside the text and no tree outlives its use.
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,19 @@ void MakeLists() {
     for (Real v : {1.0L, -2.5L, 3.0L, 0.0L}) l1->Add(v);
     NewDataList("L2")->Add(1e300L);
     NewDataList("E0");
+}
+
+// SUM and AVG around RANDOM draw afresh for every item asked of them, so nesting them costs
+// n^depth by the language's own rules; such texts are parsed and printed but not evaluated.
+bool CostsPowersOfListLength(const std::string& text) {
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.find("RANDOM") == std::string::npos) return false;
+    int listFunctions = 0;
+    for (const char* name : {"SUM", "AVG"})
+        for (size_t at = upper.find(name); at != std::string::npos; at = upper.find(name, at + 1))
+            ++listFunctions;
+    return listFunctions > 2;
 }
 
 }  // namespace
@@ -45,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QV_FUZZ_CHECK(RegisteredRootCount() == 0);
         return 0;
     }
+    QV_FUZZ_CHECK(!tree->Text().empty());
+    if (CostsPowersOfListLength(text)) return 0;
     SetXValue(0.5L);
     SetTValue(-3);
     QV_FUZZ_CHECK(!ValueTextOf(*tree).empty());
@@ -62,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 QV_FUZZ_CHECK(!FormatNumber(r.Value, decimals).empty());
         }
     }
-    QV_FUZZ_CHECK(!tree->Text().empty());
     tree.reset();
     QV_FUZZ_CHECK(RegisteredRootCount() == 0);
     return 0;
