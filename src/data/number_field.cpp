@@ -1,3 +1,5 @@
+// The number grammar checked byte by byte; digits beyond what rounding can need fold into one
+// sticky digit, so that a field of any length keeps a short text of the same value.
 #include "number_field.h"
 
 #include "number_text.h"
