@@ -14,6 +14,9 @@
 #include "help_window.h"
 #include "kx_main_window.h"
 #include "preferences_dlg.h"
+#include "regress_dlg.h"
+#include "regress_output_dlg.h"
+#include "scatter_plot_dlg.h"
 
 namespace {
 
@@ -54,6 +57,9 @@ int main(int argc, char* argv[]) {
     {
         auto window = std::make_unique<TKxMainWindow>(args);
         // The other windows belong to the main window and live as long as it does.
+        auto* scatterPlotDlg = new TScatterPlotDlg(window.get());
+        auto* regressDlg = new TRegressDlg(window.get());
+        auto* regressOutputDlg = new TRegressOutputDlg(window.get());
         auto* evaluator = new TExpressionEvaluator(window.get());
         auto* windowDlg = new TGraphWindowDlg(window.get());
         auto* parametersDlg = new TGraphParametersDlg(window.get());
@@ -62,6 +68,7 @@ int main(int argc, char* argv[]) {
         auto* help = new THelpWindow(window.get());
         window->SetExpressionEvaluator(evaluator);
         window->SetSettingsDialogs(windowDlg, parametersDlg, preferencesDlg);
+        window->SetScatterPlotDialogs(scatterPlotDlg, regressDlg, regressOutputDlg);
         window->SetAboutBox(about);
         window->SetHelpWindow(help);
         window->show();

@@ -6,3 +6,4 @@ int RunEvalCommand(int argc, char** argv);
 int RunRenderCommand(int argc, char** argv);
 int RunRegressCommand(int argc, char** argv);
 int RunInfoCommand(int argc, char** argv);
+int RunCalcCommand(int argc, char** argv);

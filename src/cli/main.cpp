@@ -17,6 +17,7 @@ const char kHelp[] =
     "  render   draw graphs into a PNG, SVG or PDF file\n"
     "  regress  fit a regression model to the numbers in a text file\n"
     "  info     summarise a status file\n"
+    "  calc     zeros, extrema, intersections, slopes and integrals of a curve\n"
     "\n"
     "Run quorvane-cli COMMAND --help for the options of one command;\n"
     "quorvane-cli --version prints the version.\n";
@@ -39,6 +40,7 @@ int Dispatch(int argc, char** argv) {
     if (cmd == "render") return RunRenderCommand(argc - 2, argv + 2);
     if (cmd == "regress") return RunRegressCommand(argc - 2, argv + 2);
     if (cmd == "info") return RunInfoCommand(argc - 2, argv + 2);
+    if (cmd == "calc") return RunCalcCommand(argc - 2, argv + 2);
     std::fprintf(stderr, "quorvane-cli: unknown command '%s'\n\n%s", cmd.c_str(), kHelp);
     return 2;
 }

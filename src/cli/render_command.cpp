@@ -20,6 +20,7 @@
 #include "live_data_lists.h"
 #include "picture_file.h"
 #include "render_graph.h"
+#include "scatter_plots_layer.h"
 #include "status_file.h"
 #include "status_graphs.h"
 #include "window_settings.h"
@@ -30,8 +31,9 @@ namespace {
 const char kUsage[] =
     "usage: quorvane-cli render [options] [FILE] -o OUT\n"
     "  FILE                    a status file (.qvs): its shown graph type is drawn with its\n"
-    "                          window settings, graphs and data lists; the options below\n"
-    "                          override its settings, and --graph replaces its graphs\n"
+    "                          window settings, graphs, data lists and scatter plots; the\n"
+    "                          options below override its settings, --graph replaces its\n"
+    "                          graphs and --scatter plots are drawn after its plots\n"
     "  -o OUT                  picture to write: .png, .svg or .pdf\n"
     "  --size WxH              picture size in pixels (default 557x279)\n"
     "  --type cartesian|parametric|polar   graph type (default cartesian)\n"
@@ -48,11 +50,21 @@ const char kUsage[] =
     "  --dots                  draw graphs as unconnected points\n"
     "  --degrees               angles in degrees\n"
     "  --background RRGGBB     background colour\n"
+    "  --list NAME=v1,v2,...   a data list for graphs and plots, after those of FILE;\n"
+    "                          may be repeated\n"
+    "  --scatter XLIST,YLIST[,shape=square|circle|diamond|triangle][,line=RRGGBB]\n"
+    "            [,fill=RRGGBB][,connect][,hidden]\n"
+    "                          a scatter plot, in drawing order; may be repeated; rows names\n"
+    "                          the row numbers; default a square, line black, fill red\n"
+    "  --fit-scatter           fit the window to the scatter plots' points after every\n"
+    "                          other setting (not on polar pictures)\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
-    "status is 1; bad options or settings write nothing and exit with 2. T ranges\n"
-    "may hold at most 10000000 points per graph. A FILE that cannot be read is\n"
-    "reported as \"error: MESSAGE\" and the exit status is 1.\n";
+    "status is 1; so is a scatter plot naming no list (\"scatter N: no data list\n"
+    "named \\\"NAME\\\"\") or row numbers for both X and Y. Bad options or settings\n"
+    "write nothing and exit with 2. T ranges may hold at most 10000000 points per\n"
+    "graph. A FILE that cannot be read is reported as \"error: MESSAGE\" and the exit\n"
+    "status is 1.\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::fprintf(stderr, "quorvane-cli render: %s\n", problem.c_str());
@@ -69,14 +81,26 @@ int Refuse(const std::string& problem) {
 bool WritePicture(const RenderJob& job, const std::string& path, std::string& problem) {
     std::vector<TGraphInfo*> graphs;
     for (const auto& g : job.graphs) graphs.push_back(g.get());
-    return WritePictureFile(
+    std::vector<const TScatterPlot*> plots;
+    for (const auto& p : job.plots) plots.push_back(p.get());
+    TScatterPlotsLayer plotLayer(plots);
+    IScatterPlotLayer* const layers[] = {&plotLayer};
+    bool memoryFailed = false;
+    const bool written = WritePictureFile(
         path, job.width, job.height,
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
-            PaintPicture({graphs, {}, {}}, surface, job.width, job.height, job.settings,
+            PaintPicture({graphs, layers, {}}, surface, job.width, job.height, job.settings,
                          TPictureTarget{});
+            memoryFailed = memoryFailed || plotLayer.MemoryFailed();
         },
         problem);
+    if (written && memoryFailed) {
+        // The picture is written without the symbols that did not fit; say so once.
+        problem = kPrintMemoryErrorText;
+        return false;
+    }
+    return written;
 }
 
 // The command's own messages are its only output; Qt's notes about the environment are not.
@@ -134,12 +158,21 @@ int RunRenderCommand(int argc, char** argv) {
         return usage ? Usage(problem) : Refuse(problem);
     const ExprSettings before = CurrentExprSettings();
     ApplyExprSettings(job.expr);
-    // The file's data lists are live before its graphs are parsed, so list graphs work.
+    // The file's data lists, then those of --list, are live before graphs are parsed and plots
+    // made, so list graphs work.
     if (job.file) ReplaceLiveDataLists(file.Lists);
-    const int failed = BuildGraphs(options, job);
-    const int status = RenderWithApplication(job, options.output, failed > 0 ? 1 : 0);
+    int status = 0;
+    if (!BuildLists(options, job, problem)) {
+        status = Refuse(problem);
+    } else {
+        int failed = BuildGraphs(options, job);
+        failed += BuildScatterPlots(job);
+        if (options.fitScatter) FitToScatterPlots(job);
+        status = RenderWithApplication(job, options.output, failed > 0 ? 1 : 0);
+    }
     job.graphs.clear();
-    if (job.file) ReplaceLiveDataLists({});
+    job.plots.clear();
+    ReplaceLiveDataLists({});
     ApplyExprSettings(before);
     return status;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "auto_window.h"
 #include "constant_expression.h"
 #include "errors.h"
 #include "graph_color.h"
@@ -97,6 +98,69 @@ bool ParseColor(std::string text, TColor& color) {
     return true;
 }
 
+bool EqualsNoCase(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) return false;
+    }
+    return i == a.size() && !b[i];
+}
+
+// XLIST,YLIST followed by shape=, line=, fill=, connect and hidden in any order.
+bool ParseScatter(const std::string& text, size_t number, ScatterSpec& spec, std::string& problem) {
+    const std::string option = "--scatter " + std::to_string(number) + ": ";
+    const std::vector<std::string> parts = SplitTopLevel(text);
+    if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) {
+        problem = option +
+                  "XLIST,YLIST[,shape=...][,line=RRGGBB][,fill=RRGGBB][,connect]"
+                  "[,hidden] expected";
+        return false;
+    }
+    spec.x = parts[0];
+    spec.y = parts[1];
+    static const char* const kShapes[kScatterShapeCount] = {"square", "circle", "diamond",
+                                                            "triangle"};
+    for (size_t i = 2; i < parts.size(); ++i) {
+        const std::string& item = parts[i];
+        const size_t eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        const std::string value = eq == std::string::npos ? "" : item.substr(eq + 1);
+        bool ok = true;
+        if (key == "connect" && eq == std::string::npos) {
+            spec.looks.ConnectPoints = true;
+        } else if (key == "hidden" && eq == std::string::npos) {
+            spec.looks.Visible = false;
+        } else if (key == "line" && eq != std::string::npos) {
+            ok = ParseColor(value, spec.looks.LineColor);
+        } else if (key == "fill" && eq != std::string::npos) {
+            ok = ParseColor(value, spec.looks.FillColor);
+        } else if (key == "shape" && eq != std::string::npos) {
+            ok = false;
+            for (uint8_t k = 0; k < kScatterShapeCount; ++k) {
+                if (value == kShapes[k]) {
+                    spec.looks.Shape = k;
+                    ok = true;
+                }
+            }
+        } else {
+            problem = option + "unknown item '" + item + "'";
+            return false;
+        }
+        if (!ok) {
+            problem = option + (key == "shape" ? "shape=square|circle|diamond|triangle expected"
+                                               : key + "=RRGGBB in hexadecimal expected");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The list a --scatter names: "rows" in any letter case for row numbers, else a data list.
+IDataList* ScatterList(RenderJob& job, const std::string& name) {
+    if (EqualsNoCase(name, "rows")) return &job.rowNumbers;
+    return FindDataList(name);
+}
+
 // The file's graphs of the type drawn, parsed as the graph list parses them after opening.
 int BuildFileGraphs(RenderJob& job) {
     const TGraphType type = job.settings.GraphType;
@@ -141,10 +205,20 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
     const struct {
         const char* name;
         bool* dest;
-    } flags[] = {{"--grid", &o.grid},      {"--solid-grid", &o.solidGrid},
-                 {"--no-axes", &o.noAxes}, {"--no-labels", &o.noLabels},
-                 {"--dots", &o.dots},      {"--degrees", &o.degrees},
-                 {"--help", &o.help},      {"-h", &o.help}};
+    } flags[] = {{"--grid", &o.grid},
+                 {"--solid-grid", &o.solidGrid},
+                 {"--no-axes", &o.noAxes},
+                 {"--no-labels", &o.noLabels},
+                 {"--dots", &o.dots},
+                 {"--degrees", &o.degrees},
+                 {"--fit-scatter", &o.fitScatter},
+                 {"--help", &o.help},
+                 {"-h", &o.help}};
+    // Options that may be given more than once, in order.
+    const struct {
+        const char* name;
+        std::vector<std::string>* dest;
+    } repeated[] = {{"--graph", &o.graphs}, {"--list", &o.lists}, {"--scatter", &o.scatters}};
     for (int i = 0; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
@@ -164,12 +238,15 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
                 known = true;
             }
         }
-        const bool isGraph = arg == "--graph";
+        std::vector<std::string>* many = nullptr;
+        for (const auto& r : repeated) {
+            if (arg == r.name) many = r.dest;
+        }
         std::string* dest = nullptr;
         for (const Valued& v : valued) {
             if (arg == v.name) dest = v.dest;
         }
-        if (!known && (dest || isGraph)) {
+        if (!known && (dest || many)) {
             if (!hasValue) {
                 if (i + 1 >= argc) {
                     problem = arg + " needs a value";
@@ -177,8 +254,8 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
                 }
                 value = argv[++i];
             }
-            if (isGraph) {
-                o.graphs.push_back(value);
+            if (many) {
+                many->push_back(value);
             } else {
                 *dest = value;
             }
@@ -257,6 +334,12 @@ bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem,
         s.ShowGrid = true;
         s.SolidGrid = o.solidGrid;
     }
+    job.scatterSpecs.clear();
+    for (size_t i = 0; i < o.scatters.size(); ++i) {
+        ScatterSpec spec;
+        if (!ParseScatter(o.scatters[i], i + 1, spec, problem)) return false;
+        job.scatterSpecs.push_back(spec);
+    }
     if (o.noAxes) s.ShowAxes = false;
     if (o.noLabels) s.LabelTicks = false;
     if (o.dots) s.DotGraphs = true;
@@ -318,4 +401,84 @@ int BuildGraphs(const RenderOptions& o, RenderJob& job) {
         if (color == s.BackgroundColor) color = NextGraphColor(color);
     }
     return failed;
+}
+
+bool BuildLists(const RenderOptions& o, const RenderJob& job, std::string& problem) {
+    for (const std::string& text : o.lists) {
+        const size_t eq = text.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            problem = "--list needs NAME=v1,v2,...";
+            return false;
+        }
+        const std::string name = text.substr(0, eq);
+        if (!ValidateListName(name, problem)) {
+            problem = "--list " + name + ": " + problem;
+            return false;
+        }
+        std::vector<Real> items;
+        const std::string values = text.substr(eq + 1);
+        if (!values.empty()) {
+            for (const std::string& item : SplitTopLevel(values)) {
+                Real value = 0;
+                std::string why;
+                if (!NumberValue(item, job.expr, value, why)) {
+                    problem = "--list " + name + ": " + why;
+                    return false;
+                }
+                items.push_back(value);
+            }
+        }
+        TDataList* list = NewDataList(name);
+        for (Real x : items) list->Add(x);
+    }
+    return true;
+}
+
+int BuildScatterPlots(RenderJob& job) {
+    int failed = 0;
+    if (job.file) {
+        // A file read is checked: every index names one of its lists, which are live now.
+        for (const TStatusScatterPlot& stored : job.file->ScatterPlots) {
+            auto plot = std::make_unique<TScatterPlot>();
+            static_cast<TScatterPlotRecord&>(*plot) = stored.Plot;
+            if (plot->ResolveLists(&job.rowNumbers)) job.plots.push_back(std::move(plot));
+        }
+    }
+    for (size_t i = 0; i < job.scatterSpecs.size(); ++i) {
+        const ScatterSpec& spec = job.scatterSpecs[i];
+        IDataList* x = ScatterList(job, spec.x);
+        IDataList* y = ScatterList(job, spec.y);
+        std::string message;
+        if (!x || !y) {
+            message = "no data list named \"" + (x ? spec.y : spec.x) + "\"";
+        } else if (x == &job.rowNumbers && y == &job.rowNumbers) {
+            message = "You cannot use row numbers for both X and Y";
+        }
+        if (!message.empty()) {
+            std::fprintf(stderr, "scatter %zu: %s\n", i + 1, message.c_str());
+            ++failed;
+            continue;
+        }
+        auto plot = std::make_unique<TScatterPlot>();
+        static_cast<TScatterPlotRecord&>(*plot) = spec.looks;
+        plot->XList = x;
+        plot->YList = y;
+        plot->UpdateIndexes();
+        job.plots.push_back(std::move(plot));
+    }
+    return failed;
+}
+
+void FitToScatterPlots(RenderJob& job) {
+    TWindowSettings& s = job.settings;
+    if (s.GraphType == kPolarGraph) return;
+    TViewBounds b{s.XMin, s.YMin, s.XMax, s.YMax};
+    TAutoSpacing spacing;
+    TAutoWindowInput input;
+    for (const auto& p : job.plots) input.Scatter.push_back({p->XList, p->YList});
+    if (!ComputeAutoWindow(b, spacing, awFitScatter, input)) return;
+    s.XMin = b.XMin;
+    s.YMin = b.YMin;
+    s.XMax = b.XMax;
+    s.YMax = b.YMax;
 }

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data_list.h"
 #include "expr_settings.h"
 #include "graph_info.h"
+#include "scatter_plot.h"
 #include "status_model.h"
 #include "window_settings.h"
 
@@ -19,9 +21,16 @@ inline constexpr long kMaxTPoints = 10000000;
 struct RenderOptions {
     std::string file, output, size, type, window, scale, polarScale, t, theta, labelEvery,
         background;
-    std::vector<std::string> graphs;
+    std::vector<std::string> graphs, lists, scatters;
+    bool fitScatter = false;
     bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
          degrees = false, help = false;
+};
+
+// A --scatter option read, its lists still named as typed.
+struct ScatterSpec {
+    std::string x, y;
+    TScatterPlotRecord looks;
 };
 
 // What one picture is made of: from the options, or from a status file and the options.
@@ -30,6 +39,9 @@ struct RenderJob {
     ExprSettings expr;
     const TStatus* file = nullptr;  // the status file read, if one was named
     std::vector<std::unique_ptr<TGraphInfo>> graphs;
+    std::vector<ScatterSpec> scatterSpecs;
+    TRowNumbersDataList rowNumbers;
+    std::vector<std::unique_ptr<TScatterPlot>> plots;  // in drawing order
     int32_t width = 557, height = 279;
 };
 
@@ -38,6 +50,16 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem);
 // Interprets every option but the graphs. False (with the message) means nothing is drawn;
 // usage tells whether the usage text belongs with the message (not for broken window rules).
 bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem, bool& usage);
+// Creates the --list lists after those already live (the file's). False with the problem when
+// a name is not a valid free list name or a value is not a number.
+bool BuildLists(const RenderOptions& o, const RenderJob& job, std::string& problem);
+// The file's scatter plots, then one for each --scatter, in drawing order. A --scatter naming
+// no list, or row numbers on both sides, is reported on standard error and left out. Returns
+// how many were left out.
+int BuildScatterPlots(RenderJob& job);
+// Fits the window to the plots' points, as the graph view's Fit to Scatterplots does (not on
+// polar pictures, which show no plots).
+void FitToScatterPlots(RenderJob& job);
 // The graphs in list order (from --graph, else from the file), parsed under the current
 // expression settings; each one that does not parse is reported on standard error and left
 // out. Returns how many did not parse.

@@ -38,7 +38,17 @@ inline int32_t TruncateToPixel(Real scaled) {
     if (scaled != scaled) return kFarPixel;
     if (scaled >= kFarPixel) return kFarPixel;
     if (scaled <= -kFarPixel) return -kFarPixel;
-    return static_cast<int32_t>(scaled);  // truncates toward zero
+    // Converting the real directly costs two control-word switches of the x87 unit per value;
+    // through double, converted with a truncating SSE instruction, it is far cheaper. Rounding
+    // to double may step across a whole number, which the comparison puts right: the result
+    // is exactly the real truncated toward zero.
+    int32_t t = static_cast<int32_t>(static_cast<double>(scaled));
+    if (scaled >= 0) {
+        if (static_cast<Real>(t) > scaled) --t;
+    } else if (static_cast<Real>(t) < scaled) {
+        ++t;
+    }
+    return t;
 }
 
 // Inline: curves map every sample.

@@ -330,6 +330,25 @@ void TKxDraw::Polygon(const std::vector<QPoint>& points) {
     DrawFarPolygon(QPolygonF(poly));
 }
 
+void TKxDraw::FillTranslucentPolygon(const std::vector<QPoint>& points, TColor color,
+                                     int alpha) {
+    Flush();
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const QPoint& q : points) poly << QPointF(q);
+    const QPolygonF inside = ClipPolygon(poly, clip_);
+    if (inside.size() < 3) return;
+    QColor fill = ToQColor(color);
+    fill.setAlpha(std::clamp(alpha, 0, 255));
+    Each([&](QPainter& p) {
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPolygon(inside);
+        p.restore();
+    });
+}
+
 void TKxDraw::DrawFarPolygon(const QPolygonF& polygon) {
     if (brushStyle_ == TBrushStyle::Solid) {
         const QPolygonF inside = ClipPolygon(polygon, clip_);

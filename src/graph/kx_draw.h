@@ -69,6 +69,10 @@ class TKxDraw {
     // The ellipse inscribed in the same box as Rectangle, outlined and filled likewise.
     virtual void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     virtual void Polygon(const std::vector<QPoint>& points);
+    // Fills the polygon in color at opacity alpha (0 to 255), without an outline, so that what
+    // lies under it shows through (the shaded area of an integral). Pen and brush are kept.
+    virtual void FillTranslucentPolygon(const std::vector<QPoint>& points, TColor color,
+                                        int alpha);
     // Text (UTF-8) with its top-left corner at (x, y) in the font colour; behind it the
     // background is filled with the brush unless the brush is clear.
     virtual void TextOut(int32_t x, int32_t y, const std::string& text);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "live_data_lists.h"
+#include "status_scatter_plots.h"
 
 bool CheckStatus(const TStatus& status, std::string& message) {
     const TWindowSettings& w = status.Window;
@@ -24,5 +25,6 @@ bool CheckStatus(const TStatus& status, std::string& message) {
             "the number of decimals " + std::to_string(status.Expr.Decimals) + " is outside -1..19";
         return false;
     }
-    return CheckListNamesReplaceable(status.Lists, message);
+    if (!CheckListNamesReplaceable(status.Lists, message)) return false;
+    return CheckScatterPlots(status, message);
 }

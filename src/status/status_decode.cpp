@@ -5,6 +5,7 @@
 #include "status_codec.h"
 #include "status_errors.h"
 #include "status_format.h"
+#include "status_scatter_plots.h"
 #include "stream_io.h"
 
 using namespace status_format;
@@ -123,6 +124,14 @@ void ReadSections(TByteReader& in, size_t fileSize, TStatus& s) {
                 TByteReader r = ReadRecord(in);
                 const uint32_t list = r.ReadLong();
                 continuations.push_back({list, ReadItems(r)});
+            }
+        } else if (h.Kind == kScatterPlots) {
+            for (uint32_t i = 0; i < h.Value; ++i) {
+                TByteReader r = ReadRecord(in);
+                TStatusScatterPlot plot;
+                plot.Name = ReadStreamText(r);
+                plot.Plot = ReadScatterPlotRecord(r);
+                s.ScatterPlots.push_back(std::move(plot));
             }
         } else {
             SkipSection(in, h);

@@ -6,6 +6,7 @@
 #include "status_codec.h"
 #include "status_errors.h"
 #include "status_format.h"
+#include "status_scatter_plots.h"
 #include "stream_io.h"
 
 using namespace status_format;
@@ -96,6 +97,19 @@ void WriteDataLists(TByteWriter& out, const std::vector<TStatusDataList>& lists)
     more.Finish();
 }
 
+void WriteScatterPlots(TByteWriter& out, const std::vector<TStatusScatterPlot>& plots) {
+    TRecordSectionWriter section(out, kScatterPlots);
+    for (size_t i = 0; i < plots.size(); ++i) {
+        const std::string name =
+            EncodeStreamText(plots[i].Name, "the name of scatter plot " + std::to_string(i + 1));
+        section.BeginRecord();
+        WriteStreamString(out, name);
+        WriteScatterPlotRecord(out, plots[i].Plot);
+        section.EndRecord();
+    }
+    section.Finish();
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeStatus(const TStatus& status) {
@@ -115,6 +129,7 @@ std::vector<uint8_t> EncodeStatus(const TStatus& status) {
     WritePreferencesBlock(out, status);
     for (int type = 0; type < kGraphTypeCount; ++type) WriteGraphs(out, type, status.Graphs[type]);
     WriteDataLists(out, status.Lists);
+    WriteScatterPlots(out, status.ScatterPlots);
     const uint64_t size = out.Size();
     out.PatchWord(sizePos, static_cast<uint16_t>(size));
     out.PatchWord(sizePos + 2, static_cast<uint16_t>(size >> 16));

@@ -48,8 +48,13 @@
 //   L = 4 + 2 + 10 m | list (long: 0-based position of the list among all data-list records
 //   of the file) | m (word) | m reals, appended to that list in file order.
 //
-// Kinds kept for contents that come later: 74 scatter plots (records: name string, then the
-// 15-byte scatter-plot record), 76 text boxes, 78 drawn lines. The small kinds other than 2 are
+// kind 74, scatter plots in drawing order; records, each:
+//   L | name (string) | XIndex, YIndex (words, two's complement: 0 = row numbers, k = the k-th
+//   data-list record of the file) | Shape (byte 0..3) | LineColor, FillColor (colours)
+//   | Visible, ConnectPoints (booleans)                    15 bytes after the name
+//   An index that names no data list of the file makes the file damaged.
+//
+// Kinds kept for contents that come later: 76 text boxes, 78 drawn lines. The small kinds other than 2 are
 // left alone, so that files made by other tools with sections of their own (say kind 3 or 4)
 // still open here.
 #pragma once
@@ -73,7 +78,7 @@ enum Kind : uint8_t {
     kPolarGraphs = 70,
     kPreferencesBlock = 71,
     kDataListContinuation = 72,
-    kScatterPlotsReserved = 74,
+    kScatterPlots = 74,
     kTextBoxesReserved = 76,
     kDrawnLinesReserved = 78,
 };
@@ -82,6 +87,7 @@ inline constexpr size_t kFileSizeBlockSize = 8;
 inline constexpr size_t kWindowBlockSize = 8 * 10 + 6 + 2 + 3 * 4;
 inline constexpr size_t kTValuesBlockSize = 6 * 10;
 inline constexpr size_t kPreferencesBlockSize = 1 + 1 + 2 + 1;
+inline constexpr size_t kScatterPlotRecordSize = 2 + 2 + 1 + 4 + 4 + 1 + 1;
 
 inline constexpr size_t kMaxRecordLength = 0xFFFF;
 inline constexpr size_t kMaxRecordsPerSection = 0xFFFF;

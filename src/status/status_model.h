@@ -11,6 +11,7 @@
 #include "graph_color.h"
 #include "graph_type.h"
 #include "real.h"
+#include "scatter_plot.h"
 #include "window_settings.h"
 
 // One line of a graph list: its text with the stored fields of its TGraphInfo.
@@ -31,6 +32,15 @@ struct TStatusDataList {
     bool operator==(const TStatusDataList&) const = default;
 };
 
+// A scatter plot: its name (its line in the plot list) and its stored fields, whose two
+// indexes count 0 for the row-numbers list and k for Lists[k - 1].
+struct TStatusScatterPlot {
+    std::string Name;
+    TScatterPlotRecord Plot;
+
+    bool operator==(const TStatusScatterPlot&) const = default;
+};
+
 struct TStatus {
     // The version word of the file this was read from; files are always written as version 1.
     uint16_t Version = 1;
@@ -43,6 +53,7 @@ struct TStatus {
     // each in list order; empty after New (the main window adds its blank line itself).
     std::array<std::vector<TStatusGraph>, kGraphTypeCount> Graphs;
     std::vector<TStatusDataList> Lists;  // in collection order
+    std::vector<TStatusScatterPlot> ScatterPlots;  // in drawing order
 };
 
 // The state New gives: every default, no graphs and no data lists.

@@ -32,6 +32,27 @@ std::string GraphLine(int type, size_t index, const TStatusGraph& g) {
     return line;
 }
 
+const char* const kShapeNames[kScatterShapeCount] = {"square", "circle", "diamond", "triangle"};
+
+const char* ShapeName(uint8_t shape) {
+    return shape < kScatterShapeCount ? kShapeNames[shape] : "unknown";
+}
+
+// The name of the list a plot's index names; checked statuses hold no other indexes.
+std::string PlotListName(const TStatus& s, int16_t index) {
+    if (index == 0) return "Row Numbers";
+    if (index < 0 || static_cast<size_t>(index) > s.Lists.size()) return "?";
+    return s.Lists[static_cast<size_t>(index) - 1].Name;
+}
+
+std::string PlotLine(const TStatus& s, size_t index, const TStatusScatterPlot& sp) {
+    const TScatterPlotRecord& p = sp.Plot;
+    return "  " + std::to_string(index + 1) + ". " + sp.Name + ": " + PlotListName(s, p.XIndex) +
+           " against " + PlotListName(s, p.YIndex) + "  [" + ShapeName(p.Shape) + ", line " +
+           ColorHex(p.LineColor) + ", fill " + ColorHex(p.FillColor) + ", " +
+           (p.Visible ? "visible" : "hidden") + (p.ConnectPoints ? ", connected" : "") + "]\n";
+}
+
 }  // namespace
 
 std::string ColorHex(TColor color) {
@@ -95,6 +116,8 @@ std::string FormatStatusSummary(const TStatus& s) {
         out += "  " + list.Name + ": " + std::to_string(list.Items.size()) +
                (list.Items.size() == 1 ? " item\n" : " items\n");
     }
+    out += "Scatter plots: " + std::to_string(s.ScatterPlots.size()) + "\n";
+    for (size_t i = 0; i < s.ScatterPlots.size(); ++i) out += PlotLine(s, i, s.ScatterPlots[i]);
     out += "Window: x " + num(w.XMin) + " to " + num(w.XMax) + ", y " + num(w.YMin) + " to " +
            num(w.YMax) + "\n";
     out += "Spacing: x " + num(w.XScl) + ", y " + num(w.YScl) + ", radius " + num(w.RadScl) +
@@ -140,6 +163,18 @@ std::string FormatStatusJson(const TStatus& s) {
             out += JsonNumber(items[k]);
         }
         out += "]}";
+    }
+    out += "],\"scatter_plots\":[";
+    for (size_t i = 0; i < s.ScatterPlots.size(); ++i) {
+        const TScatterPlotRecord& p = s.ScatterPlots[i].Plot;
+        if (i > 0) out += ",";
+        out += "{\"name\":" + JsonString(s.ScatterPlots[i].Name) +
+               ",\"x\":" + JsonString(PlotListName(s, p.XIndex)) +
+               ",\"y\":" + JsonString(PlotListName(s, p.YIndex)) + ",\"shape\":\"" +
+               ShapeName(p.Shape) + "\",\"line_color\":\"" + ColorHex(p.LineColor) +
+               "\",\"fill_color\":\"" + ColorHex(p.FillColor) +
+               "\",\"visible\":" + JsonBool(p.Visible) +
+               ",\"connect\":" + JsonBool(p.ConnectPoints) + "}";
     }
     out += "],\"window\":{\"xmin\":" + JsonNumber(w.XMin) + ",\"xmax\":" + JsonNumber(w.XMax) +
            ",\"ymin\":" + JsonNumber(w.YMin) + ",\"ymax\":" + JsonNumber(w.YMax) +

@@ -7,11 +7,13 @@
 #include "status_model.h"
 
 // Version, graph type, every graph with its text and visibility, every data list with its item
-// count, and the settings; lines end with "\n".
+// count, every scatter plot with its lists and looks, and the settings; lines end with "\n".
 std::string FormatStatusSummary(const TStatus& status);
 
 // {"version", "graph_type", "graphs": {"cartesian", "parametric", "polar": [{"text", "y_text",
-// "color": "#RRGGBB", "visible"}]}, "lists": [{"name", "items": [numbers]}], "window": {"xmin",
+// "color": "#RRGGBB", "visible"}]}, "lists": [{"name", "items": [numbers]}], "scatter_plots":
+// [{"name", "x", "y" (list names, "Row Numbers"), "shape" ("square", "circle", "diamond",
+// "triangle"), "line_color", "fill_color", "visible", "connect"}], "window": {"xmin",
 // "xmax", "ymin", "ymax", "xscl", "yscl"}, "degrees"}. Numbers in the general format; values
 // that are not finite become null. Ends with "\n".
 std::string FormatStatusJson(const TStatus& status);

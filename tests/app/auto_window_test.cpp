@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
+#include "data_list.h"
+
 namespace {
 
 TEST(AutoWindow, DefaultResetsBoundsSpacingAndLabels) {
@@ -48,20 +53,51 @@ TEST(AutoWindow, ProportionalKeepsYAndTheXCentre) {
     EXPECT_FALSE(ComputeAutoWindow(b, s, awProportional, in));
 }
 
-TEST(AutoWindow, FitToScatterplots) {
-    std::vector<TPointSeries> plots{{{0, 10, 4}, {5, 25, 7, 99}}};
+std::unique_ptr<TDataList> ListOf(std::initializer_list<Real> items) {
+    auto list = std::make_unique<TDataList>("L");
+    for (Real x : items) list->Add(x);
+    return list;
+}
+
+// Fits b to the plots; false when nothing changed.
+bool Fit(TViewBounds& b, const std::vector<TPointSeries>& plots) {
     TAutoWindowInput in;
-    in.Scatter = &plots;
-    TViewBounds b;
+    in.Scatter = plots;
     TAutoSpacing s;
-    ASSERT_TRUE(ComputeAutoWindow(b, s, awFitScatter, in));
+    return ComputeAutoWindow(b, s, awFitScatter, in);
+}
+
+TEST(AutoWindow, FitToScatterplotsWidensByATwentieth) {
+    // The fourth y has no x: only the pairs count.
+    auto x = ListOf({0, 10, 4}), y = ListOf({5, 25, 7, 99});
+    TViewBounds b;
+    ASSERT_TRUE(Fit(b, {{x.get(), y.get()}}));
     EXPECT_EQ(b, (TViewBounds{-0.5, 4, 10.5, 26}));
 
-    std::vector<TPointSeries> vertical{{{3, 3}, {1, 2}}};
-    in.Scatter = &vertical;
-    TViewBounds unchanged;
-    EXPECT_FALSE(ComputeAutoWindow(unchanged, s, awFitScatter, in));
-    EXPECT_EQ(unchanged, TViewBounds{});
+    // Row numbers pair with as many items as the other list has; plots are taken together.
+    TRowNumbersDataList rows;
+    auto three = ListOf({1, 2, 3}), far = ListOf({100}), farY = ListOf({-100});
+    ASSERT_TRUE(Fit(b, {{&rows, three.get()}, {far.get(), farY.get()}}));
+    EXPECT_EQ(b, (TViewBounds{1 - 99 / Real(20), -100 - 103 / Real(20), 100 + 99 / Real(20),
+                              3 + 103 / Real(20)}));
+}
+
+TEST(AutoWindow, FitToScatterplotsChangesNothingWithoutTwoRanges) {
+    auto same = ListOf({3, 3}), other = ListOf({1, 2}), empty = ListOf({});
+    auto huge = ListOf({-1.1e4932L, 1.1e4932L}), nan = ListOf({NAN, 1});
+    const std::vector<std::vector<TPointSeries>> cases = {
+        {},                            // no plot
+        {{empty.get(), other.get()}},  // no point
+        {{same.get(), other.get()}},   // all on one vertical line
+        {{other.get(), same.get()}},   // all on one horizontal line
+        {{huge.get(), other.get()}},   // the widened window overflows
+        {{nan.get(), other.get()}},    // a first point that is no number
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        TViewBounds b;
+        EXPECT_FALSE(Fit(b, cases[i])) << i;
+        EXPECT_EQ(b, TViewBounds{}) << i;
+    }
 }
 
 }  // namespace

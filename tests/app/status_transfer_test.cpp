@@ -82,6 +82,40 @@ TEST_F(StatusTransfer, GraphLinesAreParsedAndTheLanguageApplied) {
     EXPECT_TRUE(lines[2].Info->ErrorText.empty());
 }
 
+TEST_F(StatusTransfer, ScatterPlotsGoAndComeBackOnTheirLists) {
+    TWork work;
+    TDataList* a = NewDataList("A");
+    TDataList* b = NewDataList("B");
+    auto plot = std::make_unique<TScatterPlot>();
+    plot->XList = &work.RowNumbers;
+    plot->YList = b;
+    plot->Shape = ssTriangle;
+    plot->ConnectPoints = true;
+    work.ScatterPlots.push_back({"Tri", std::move(plot)});
+    plot = std::make_unique<TScatterPlot>();
+    plot->XList = b;
+    plot->YList = a;
+    work.ScatterPlots.push_back({"", std::move(plot)});
+    const TStatus status = TakeStatus(work);
+    ASSERT_EQ(status.ScatterPlots.size(), 2u);
+    EXPECT_EQ(status.ScatterPlots[0].Name, "Tri");
+    EXPECT_EQ(status.ScatterPlots[0].Plot.XIndex, 0);
+    EXPECT_EQ(status.ScatterPlots[0].Plot.YIndex, 2);
+    EXPECT_EQ(status.ScatterPlots[1].Plot.XIndex, 2);
+    EXPECT_EQ(status.ScatterPlots[1].Plot.YIndex, 1);
+
+    TWork other;
+    ApplyStatus(other, status);
+    ASSERT_EQ(other.ScatterPlots.size(), 2u);
+    const TScatterPlot& first = *other.ScatterPlots[0].Plot;
+    EXPECT_EQ(first.XList, &other.RowNumbers);
+    EXPECT_EQ(first.YList, FindDataList("B"));
+    EXPECT_EQ(first.Shape, ssTriangle);
+    EXPECT_TRUE(first.ConnectPoints);
+    EXPECT_EQ(other.ScatterPlots[1].Plot->YList, FindDataList("A"));
+    EXPECT_EQ(TakeStatus(other).ScatterPlots, status.ScatterPlots);
+}
+
 TEST(UnsavedChanges, ComparesWhatWouldBeSaved) {
     TStatus saved = NewStatus();
     saved.Graphs[kCartesianGraph] = {{"x", "", kColorRed, 1, true}, {"", "", kColorBlue, 1, true}};

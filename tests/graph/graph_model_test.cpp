@@ -51,6 +51,31 @@ TEST(Mapping, FarValuesStayOnTheirSide) {
     EXPECT_EQ(tall.WorldToPixelY(-1e30L), kFarPixel);
 }
 
+TEST(Mapping, TruncationIsExactNextToWholeNumbers) {
+    // Values a double cannot tell from the whole number next to them.
+    const Real tiny = std::ldexp(Real(1), -60);
+    const struct {
+        Real scaled;
+        int32_t pixel;
+    } cases[] = {
+        {3 - tiny, 2},
+        {3, 3},
+        {3 + tiny, 3},
+        {-3 + tiny, -2},
+        {-3, -3},
+        {-3 - tiny, -3},
+        {tiny, 0},
+        {-tiny, 0},
+        {-0.0L, 0},
+        {0.5L, 0},
+        {-0.5L, 0},
+        {2147483645 - std::ldexp(Real(1), -30), 2147483644},
+        {2147483645.5L, 2147483645},
+        {-2147483645.5L, -2147483645},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TruncateToPixel(c.scaled), c.pixel) << double(c.scaled);
+}
+
 TEST(Mapping, EmptyAreaDividesByNothing) {
     const TGraphMapping empty(DefaultWindowSettings(), 0, 0);
     EXPECT_EQ(empty.WorldToPixelX(3), 0);

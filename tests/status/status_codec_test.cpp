@@ -11,6 +11,7 @@
 #include "status_codec.h"
 #include "status_errors.h"
 #include "status_format.h"
+#include "status_scatter_plots.h"
 #include "status_test_util.h"
 
 namespace {
@@ -66,6 +67,25 @@ TEST(StatusLayout, GraphRecordOfAVisibleRedCartesianGraph) {
     const auto payload = SectionPayload(EncodeStatus(s), kCartesianGraphs);
     // Record length, the line's text, then the graph record of 10 bytes.
     const std::vector<uint8_t> expected = {14, 0, 1, 0, 'x', 0, 0xFF, 0, 0, 0, 1, 0, 1, 0, 0, 0};
+    EXPECT_EQ(payload, expected);
+}
+
+TEST(StatusLayout, ScatterPlotRecordIsNameThenFifteenBytes) {
+    TStatus s;
+    s.Lists = {{"A", {}}, {"B", {}}};
+    s.ScatterPlots = {{"P", {2, 0, ssDiamond, 0x00FF0000, 0x00808080, true, false}},
+                      {"Plot2", {}}};
+    s.ScatterPlots[1].Plot.XIndex = 1;
+    uint16_t count = 0;
+    const auto payload = SectionPayload(EncodeStatus(s), kScatterPlots, &count);
+    EXPECT_EQ(count, 2);
+    const std::vector<uint8_t> expected = {
+        19, 0, 1, 0, 'P', 0,                          // L, name
+        2,  0, 0, 0, 2,                               // XIndex, YIndex, Shape
+        0,  0, 0xFF, 0, 0x80, 0x80, 0x80, 0, 1, 0,    // LineColor, FillColor, Visible, Connect
+        23, 0, 5, 0, 'P', 'l', 'o', 't', '2', 0,      // a new plot: square, black on red
+        1,  0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0, 0, 1, 0,
+    };
     EXPECT_EQ(payload, expected);
 }
 
@@ -202,6 +222,7 @@ TEST(StatusRoundTrip, EverySavedFieldComesBack) {
     EXPECT_EQ(back.Expr.Decimals, s.Expr.Decimals);
     EXPECT_EQ(back.ShowToolbar, s.ShowToolbar);
     EXPECT_EQ(back.Graphs, s.Graphs);
+    EXPECT_EQ(back.ScatterPlots, s.ScatterPlots);
     ASSERT_EQ(back.Lists.size(), s.Lists.size());
     for (size_t i = 0; i < s.Lists.size(); ++i) {
         EXPECT_EQ(back.Lists[i].Name, s.Lists[i].Name);
@@ -305,6 +326,15 @@ TEST(StatusDamage, BadValuesAreRefusedWithTheFileName) {
         WriteBlockSection(f, kPreferencesBlock, p);
         Section(f, kDataLists, static_cast<uint16_t>(s.Lists.size()));
         for (const auto& l : s.Lists) DataListRecord(f, l.Name, l.Items);
+        Section(f, kScatterPlots, static_cast<uint16_t>(s.ScatterPlots.size()));
+        for (const auto& sp : s.ScatterPlots) {
+            TByteWriter r;
+            WriteStreamString(r, sp.Name);
+            WriteScatterPlotRecord(r, sp.Plot);
+            f.WriteWord(static_cast<uint16_t>(r.Size()));
+            const auto bytes = r.Release();
+            f.WriteBytes(bytes.data(), bytes.size());
+        }
         return f.Release();
     };
     const Case cases[] = {
@@ -330,6 +360,29 @@ TEST(StatusDamage, BadValuesAreRefusedWithTheFileName) {
         {"a data list has no name",
          [](TStatus& s) {
              s.Lists = {{"", {}}};
+         }},
+        // A plot's index must name a data list of the same file.
+        {"scatter plot 2 refers to data list 2, but there are 1",
+         [](TStatus& s) {
+             s.Lists = {{"A", {}}};
+             s.ScatterPlots = {{"P", {0, 1}}, {"Q", {1, 2}}};
+         }},
+        {"scatter plot 1 refers to data list -1",
+         [](TStatus& s) {
+             s.Lists = {{"A", {}}};
+             s.ScatterPlots = {{"P", {-1, 1}}};
+         }},
+        {"scatter plot 1 refers to data list 1, but there are 0",
+         [](TStatus& s) { s.ScatterPlots = {{"P", {1, 0}}}; }},
+        {"scatter plot 1 uses row numbers for both X and Y",
+         [](TStatus& s) {
+             s.Lists = {{"A", {}}};
+             s.ScatterPlots = {{"P", {0, 0}}};
+         }},
+        {"scatter plot 1 has the unknown shape 4",
+         [](TStatus& s) {
+             s.Lists = {{"A", {}}};
+             s.ScatterPlots = {{"P", {0, 1, 4}}};
          }},
     };
     for (const auto& c : cases) {
@@ -374,6 +427,12 @@ TEST(StatusDamage, StructuralDamageIsRefused) {
         build([](TByteWriter& f) {
             Section(f, kDataLists, 1);
             f.WriteWord(65535);
+        }),
+        build([](TByteWriter& f) {
+            Section(f, kScatterPlots, 1);  // a record that stops inside the plot's fields
+            f.WriteWord(4 + 14);
+            WriteStreamString(f, "P");
+            for (int i = 0; i < 14; ++i) f.WriteByte(0);
         }),
         build([](TByteWriter& f) { Section(f, 9, 60000); }),
         build([](TByteWriter& f) { f.WriteByte(2); }),

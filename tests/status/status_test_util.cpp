@@ -63,6 +63,8 @@ TStatus SampleStatus() {
     s.Graphs[1] = {{"cos t", "sin t", 0x008000, 1, true}, {"t", "", 0, -7, false}};
     s.Graphs[2] = {{std::string(255, '1'), "", 0x00FFFF, 1, true}};
     s.Lists = {{"L1", {1, 2}}, {"_empty", {}}, {"Big", {1e4000L, -0.0L, 5e-4940L, 3.5L}}};
+    s.ScatterPlots = {{"Plot1", {0, 3, ssCircle, 0x102030, 0x405060, false, true}},
+                      {"", {2, 1, ssTriangle, 0x708090, 0xA0B0C0, true, false}}};
     return s;
 }
 

@@ -1,7 +1,9 @@
 #include "auto_window.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <cmath>
+
+#include "data_list.h"
 
 namespace {
 
@@ -9,24 +11,32 @@ bool FitToScatter(TViewBounds& b, const std::vector<TPointSeries>& plots) {
     bool found = false;
     Real minX = 0, maxX = 0, minY = 0, maxY = 0;
     for (const TPointSeries& p : plots) {
-        const std::size_t n = std::min(p.X.size(), p.Y.size());
-        for (std::size_t i = 0; i < n; ++i) {
+        if (!p.X || !p.Y) continue;
+        const int32_t n = std::min(p.X->Count(), p.Y->Count());
+        for (int32_t i = 0; i < n; ++i) {
+            const Real x = p.X->GetItem(i), y = p.Y->GetItem(i);
             if (!found) {
-                minX = maxX = p.X[i];
-                minY = maxY = p.Y[i];
+                minX = maxX = x;
+                minY = maxY = y;
                 found = true;
                 continue;
             }
-            minX = std::min(minX, p.X[i]);
-            maxX = std::max(maxX, p.X[i]);
-            minY = std::min(minY, p.Y[i]);
-            maxY = std::max(maxY, p.Y[i]);
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
         }
     }
     if (!found || minX == maxX || minY == maxY) return false;
     const Real wx = (maxX - minX) / 20;
     const Real wy = (maxY - minY) / 20;
-    b = {minX - wx, minY - wy, maxX + wx, maxY + wy};
+    const TViewBounds fitted{minX - wx, minY - wy, maxX + wx, maxY + wy};
+    // Values near the limits of the real type (or not numbers at all) would give a window the
+    // picture cannot map; the window stays as it was then.
+    for (Real r : {fitted.XMin, fitted.YMin, fitted.XMax, fitted.YMax})
+        if (!std::isfinite(r)) return false;
+    if (!(fitted.XMin < fitted.XMax && fitted.YMin < fitted.YMax)) return false;
+    b = fitted;
     return true;
 }
 
@@ -64,7 +74,7 @@ bool ComputeAutoWindow(TViewBounds& b, TAutoSpacing& spacing, int tag,
             return true;
         }
         case awFitScatter:
-            return input.Scatter != nullptr && FitToScatter(b, *input.Scatter);
+            return FitToScatter(b, input.Scatter);
         default:
             return false;
     }

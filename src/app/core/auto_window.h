@@ -10,10 +10,13 @@
 #include "view_bounds.h"
 #include "window_settings.h"
 
-// One scatter plot's points as the fit sees them: x[i] paired with y[i].
+class IDataList;
+
+// One scatter plot's points as the fit sees them: item i of X paired with item i of Y, for the
+// smaller of the two counts. Either list may be the row-numbers list.
 struct TPointSeries {
-    std::vector<Real> X;
-    std::vector<Real> Y;
+    const IDataList* X = nullptr;
+    const IDataList* Y = nullptr;
 };
 
 // The tick spacings and label setting that awDefault and awTrigonometric also change.
@@ -28,12 +31,13 @@ struct TAutoWindowInput {
     int Width = 0;  // surface size, for the proportional window
     int Height = 0;
     bool Degrees = false;
-    const std::vector<TPointSeries>* Scatter = nullptr;
+    std::vector<TPointSeries> Scatter;  // the scatter plots, for awFitScatter
 };
 
 // Applies the setting `tag` (a TAutoWindow) to bounds (and spacing for awDefault and
 // awTrigonometric). False when nothing changed (unknown tag, no usable scatter points, or a
-// surface without size).
+// surface without size). Fitting to the scatter plots also changes nothing when the widened
+// window would not be finite.
 bool ComputeAutoWindow(TViewBounds& bounds, TAutoSpacing& spacing, int tag,
                        const TAutoWindowInput& input);
 // The same setting's bounds only, from the spacings of settings; the spacings stay as they are

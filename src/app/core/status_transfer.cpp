@@ -21,16 +21,31 @@ TStatus TakeStatus(const TWork& work) {
             }
         }
     }
-    // Scatter plots and drawing objects add their sections here, from their containers in TWork.
+    // Drawing objects add their sections here, from their containers in TWork.
     status.Lists = TakeLiveDataLists();
+    for (const TNamedScatterPlot& p : work.ScatterPlots) {
+        TScatterPlotRecord record = *p.Plot;
+        // The indexes say where the lists are now, even after an earlier list was deleted.
+        record.XIndex = ListNumberOf(p.Plot->XList);
+        record.YIndex = ListNumberOf(p.Plot->YList);
+        status.ScatterPlots.push_back({p.Name, record});
+    }
     return status;
 }
 
 void ApplyStatus(TWork& work, const TStatus& status) {
-    // Graphs first: their trees may refer to the data lists.
+    // Graphs and plots first: they refer to the data lists.
     work.ClearGraphs();
+    work.ScatterPlots.clear();
     DeleteAllDataLists();
     ApplyStatusLanguage(status);
+    // A read status is checked: every plot's indexes name the row numbers or one of its lists.
+    for (const TStatusScatterPlot& stored : status.ScatterPlots) {
+        auto plot = std::make_unique<TScatterPlot>();
+        static_cast<TScatterPlotRecord&>(*plot) = stored.Plot;
+        if (plot->ResolveLists(&work.RowNumbers))
+            work.ScatterPlots.push_back({stored.Name, std::move(plot)});
+    }
     work.Window = status.Window;
     std::array<TGraphLineList, kGraphTypeCount> lines;
     for (int type = 0; type < kGraphTypeCount; ++type)

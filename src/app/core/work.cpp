@@ -40,3 +40,10 @@ void TWork::ReparseShownGraphs() {
         model_.LineChanged(i);
     }
 }
+
+std::vector<TPointSeries> TWork::ScatterPoints() const {
+    std::vector<TPointSeries> points;
+    for (const TNamedScatterPlot& p : ScatterPlots)
+        points.push_back({p.Plot->XList, p.Plot->YList});
+    return points;
+}

@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "auto_window.h"
+#include "data_list.h"
 #include "expr_settings.h"
 #include "graph_lines.h"
+#include "scatter_plot.h"
 #include "window_settings.h"
 
 // What a change touched, so that the one listener (the main window) knows what to bring up to
@@ -27,7 +30,6 @@ enum TWorkChange : uint32_t {
 //
 // Room for the parts that come next: each gets a container of its own here (next to Lines),
 // its status section in status_transfer.cpp, and a picture layer (picture_painter.h).
-//   - scatter plots: a std::vector of scatter plots, in the order they are drawn;
 //   - drawing objects (text boxes, lines): a std::vector per graph type.
 //
 // A QObject only for ownership: the main window's child, made after the widgets that show it, so
@@ -61,6 +63,13 @@ class TWork : public QObject {
 
     // Preferences that travel in status files.
     bool ShowToolbar = true;
+
+    // The scatter plots in drawing order (the same on pictures of every type but polar, which
+    // shows none), and the one row-numbers list that they and the dialogs share.
+    TScatterPlotList ScatterPlots;
+    TRowNumbersDataList RowNumbers;
+    // Every plot's two lists, for fitting the window to their points.
+    std::vector<TPointSeries> ScatterPoints() const;
     // The language's angle mode and decimals.
     static ExprSettings Language() { return CurrentExprSettings(); }
     static void SetLanguage(const ExprSettings& settings) { ApplyExprSettings(settings); }

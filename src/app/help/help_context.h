@@ -2,7 +2,7 @@
 // topic, by name. Header only, so the dialogs can name their topics too.
 #pragma once
 
-// The context numbers of the topics, by name (1 to 23, as AllHelpTopics lists them).
+// The context numbers of the topics, by name (1 to 26, as AllHelpTopics lists them).
 enum THelpContext : int {
     hcNone = 0,
     hcContents = 1,
@@ -28,4 +28,7 @@ enum THelpContext : int {
     hcPrintingCopying = 21,
     hcImportData = 22,
     hcExportData = 23,
+    hcTrace = 24,
+    hcCalculate = 25,
+    hcTableOfValues = 26,
 };

@@ -109,6 +109,14 @@ std::vector<HelpTopic> MakeTopics() {
            "importing from a status file"}),
         t(23, "Exporting Data Lists", "export.html",
           {"export", "Data List Export", "delimiter", "list names on first line"}),
+        t(24, "Tracing a Graph", "trace.html",
+          {"trace", "tracing a graph", "Trace tool", "reading points of a graph"}),
+        t(25, "Calculating on a Graph", "calculate.html",
+          {"Calculate", "Value", "zero", "roots", "minimum", "maximum", "extrema",
+           "intersection", "dy/dx", "derivative", "slope", "integral", "area under a graph",
+           "quorvane-cli calc"}),
+        t(26, "Table of Values", "table_of_values.html",
+          {"table of values", "Store in Data Lists", "values of a graph"}),
     };
 }
 

@@ -23,7 +23,7 @@ struct HelpIndexEntry {
 
 constexpr int kHelpContentsContext = hcContents;
 
-// All numbered topics, in context order (1 to 23). Also makes sure the topics' resources are
+// All numbered topics, in context order (1 to 26). Also makes sure the topics' resources are
 // registered, so the paths can be opened without a help window.
 const std::vector<HelpTopic>& AllHelpTopics();
 

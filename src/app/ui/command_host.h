@@ -50,6 +50,11 @@ class ICommandHost {
     virtual void RemoveScatterPlotsOf(const std::string& listName) = 0;
     // The name the window's title shows for the document ("" = Untitled).
     virtual void SetDocumentName(const QString& fileName) = 0;
+    // The status line's message, the coordinates panel's text, and the graph-list line that is
+    // selected (loaded into the entry) in the shown list.
+    virtual void ShowStatus(const QString& text) = 0;
+    virtual void ShowCoordinates(const QString& text) = 0;
+    virtual int SelectedGraphLine() const = 0;
 
     // The message helpers, parented to the window.
     void ShowError(const QString& message, int helpContext = 0);

@@ -230,10 +230,11 @@ void TFileCommands::ApplyStatus(const TStatus& status) {
 
 void TFileCommands::ClearAll() {
     TWork& work = host_.Work();
-    // Graphs first: their trees may refer to the data lists.
+    // Graphs and plots first: they refer to the data lists.
     work.ClearGraphs();
+    work.ScatterPlots.clear();
     DeleteAllDataLists();
-    work.Changed(wcPicture);
+    work.Changed(wcPicture | wcMenus);
 }
 
 void TFileCommands::MarkUnchanged() {

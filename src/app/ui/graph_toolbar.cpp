@@ -42,14 +42,14 @@ TGraphToolbar::TGraphToolbar(QWidget* parent) : QFrame(parent) {
     DrawingTextButton =
         MakeButton(this, 6, "DrawingTextButton", "Text Box", ":/icons/text_box.svg");
     LineButton = MakeButton(this, 7, "LineButton", "Line", ":/icons/line.svg");
+    TraceButton = MakeButton(this, 8, "TraceButton", "Trace", ":/icons/trace.svg");
 
     modeGroup_ = new QButtonGroup(this);
     modeGroup_->setExclusive(true);
-    const std::pair<QToolButton*, TMouseMode> modes[] = {{CenterButton, TMouseMode::Scroll},
-                                                         {ZoomButton, TMouseMode::ZoomBox},
-                                                         {ArrowButton, TMouseMode::Arrow},
-                                                         {DrawingTextButton, TMouseMode::Text},
-                                                         {LineButton, TMouseMode::Line}};
+    const std::pair<QToolButton*, TMouseMode> modes[] = {
+        {CenterButton, TMouseMode::Scroll}, {ZoomButton, TMouseMode::ZoomBox},
+        {ArrowButton, TMouseMode::Arrow},   {DrawingTextButton, TMouseMode::Text},
+        {LineButton, TMouseMode::Line},     {TraceButton, TMouseMode::Trace}};
     for (const auto& [button, mode] : modes) {
         button->setCheckable(true);
         modeGroup_->addButton(button, static_cast<int>(mode));

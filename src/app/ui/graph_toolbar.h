@@ -29,6 +29,7 @@ class TGraphToolbar : public QFrame {
     QToolButton* ArrowButton;
     QToolButton* DrawingTextButton;
     QToolButton* LineButton;
+    QToolButton* TraceButton;
 
   signals:
     // A mode button was clicked by the user.

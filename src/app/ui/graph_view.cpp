@@ -119,6 +119,7 @@ TAutoWindowInput TGraphView::AutoWindowInput() const {
     input.Width = box_->width();
     input.Height = box_->height();
     input.Degrees = Degrees;
+    input.Scatter = work_.ScatterPoints();
     return input;
 }
 

@@ -11,10 +11,12 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStatusTipEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "analysis_commands.h"
 #include "alignable_scroll_bar.h"
 #include "app_resources.h"
 #include "command_line.h"
@@ -75,8 +77,6 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     BeginBusy();
     ReadCommandLine(args);
 
-    rowNumbers_ = std::make_unique<TRowNumbersDataList>();
-
     ResetSettings();
     // A file that cannot be read does not become current: Save must not overwrite it.
     if (commandLineFile_.isEmpty() || !OpenStatusFile(commandLineFile_)) SetCurrentFile(QString());
@@ -98,9 +98,12 @@ void TKxMainWindow::CreateCommands() {
     scatterPlotCommands_ = new TScatterPlotCommands(*this, menu_, this);
     drawingCommands_ = new TDrawingCommands(*this, menu_, toolbar_, this);
     pictureCommands_ = new TPictureCommands(*this, menu_, this);
+    analysisCommands_ = new TAnalysisCommands(*this, menu_, toolbar_, paintBox_, this);
 }
 
 void TKxMainWindow::WorkChanged(uint32_t changes) {
+    // Marks and the trace cursor follow the graphs before the picture is painted again.
+    if (analysisCommands_) analysisCommands_->WorkChanged(changes);
     if (changes & wcToolbar) toolbar_->setVisible(work_->ShowToolbar);
     if (changes & wcGraphLists) entry_->SetGraphType(work_->ShownType());
     if (changes & wcPicture) RedrawGraph();
@@ -248,6 +251,11 @@ void TKxMainWindow::SetSettingsDialogs(TGraphWindowDlg* window, TGraphParameters
     settingsCommands_->SetDialogs(window, parameters, preferences);
 }
 
+void TKxMainWindow::SetScatterPlotDialogs(TScatterPlotDlg* scatterPlots, TRegressDlg* regress,
+                                          TRegressOutputDlg* output) {
+    scatterPlotCommands_->SetDialogs(scatterPlots, regress, output);
+}
+
 ExprSettings TKxMainWindow::GetExpressionSettings() const {
     return CurrentExprSettings();
 }
@@ -294,6 +302,7 @@ void TKxMainWindow::UpdateMenus() {
     fileCommands_->UpdateMenus();
     drawingCommands_->UpdateMenus();
     pictureCommands_->UpdateMenus();
+    if (analysisCommands_) analysisCommands_->UpdateMenus();
     menu_.Visible1->setChecked(entryPanel_->GraphVisibleCheckBox->isChecked());
 }
 
@@ -327,6 +336,14 @@ void TKxMainWindow::showEvent(QShowEvent* event) {
     // Showing the window resized and redrew it; that is not a change of the user's work.
     view_->SetStatusChanged(false);
     FocusEntryField();
+}
+
+bool TKxMainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        statusArea_->ShowMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 int TKxMainWindow::FocusedHelpContext() const {

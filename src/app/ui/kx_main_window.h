@@ -23,6 +23,7 @@ class TGraphListBox;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
+class TAnalysisCommands;
 class TDataCommands;
 class TDrawingCommands;
 class TPictureCommands;
@@ -31,7 +32,9 @@ class TGraphParametersDlg;
 class TGraphWindowDlg;
 class TPreferencesDlg;
 class TSettingsCommands;
-class TRowNumbersDataList;
+class TRegressDlg;
+class TRegressOutputDlg;
+class TScatterPlotDlg;
 class TStatusArea;
 
 class TKxMainWindow : public QMainWindow,
@@ -51,6 +54,8 @@ class TKxMainWindow : public QMainWindow,
     void SetAboutBox(TAboutBox* about);
     void SetSettingsDialogs(TGraphWindowDlg* window, TGraphParametersDlg* parameters,
                             TPreferencesDlg* preferences);
+    void SetScatterPlotDialogs(TScatterPlotDlg* scatterPlots, TRegressDlg* regress,
+                               TRegressOutputDlg* output);
 
     // ICommandHost (the services every command object uses).
     TWork& Work() override { return *work_; }
@@ -65,6 +70,7 @@ class TKxMainWindow : public QMainWindow,
     void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
     void RemoveScatterPlotsOf(const std::string& listName) override;
     void SetDocumentName(const QString& fileName) override;
+    int SelectedGraphLine() const override { return entry_->LoadedIndex(); }
 
     // Services for other windows.
     ExprSettings GetExpressionSettings() const;
@@ -83,6 +89,8 @@ class TKxMainWindow : public QMainWindow,
     TGraphEntry* Entry() const { return entry_; }
     TGraphView* View() const { return view_; }
     TSettingsCommands* SettingsCommands() const { return settingsCommands_; }
+    TScatterPlotCommands* ScatterPlotCommands() const { return scatterPlotCommands_; }
+    TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
@@ -99,6 +107,8 @@ class TKxMainWindow : public QMainWindow,
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Menu items' hints go to the status line.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -138,12 +148,12 @@ class TKxMainWindow : public QMainWindow,
     TScatterPlotCommands* scatterPlotCommands_ = nullptr;
     TDrawingCommands* drawingCommands_ = nullptr;
     TPictureCommands* pictureCommands_ = nullptr;
+    TAnalysisCommands* analysisCommands_ = nullptr;
 
     TExpressionEvaluator* evaluator_ = nullptr;
     THelpWindow* help_ = nullptr;
     TAboutBox* about_ = nullptr;
 
-    std::unique_ptr<TRowNumbersDataList> rowNumbers_;
     QString commandLineFile_;
     bool shownOnce_ = false;
 };

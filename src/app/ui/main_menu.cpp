@@ -103,6 +103,31 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
     m.Visible1 = AddItem(m.GraphedExpression1, "Visible1", QStringLiteral("&Visible"));
     m.Visible1->setCheckable(true);
     m.Visible1->setChecked(true);
+    m.Graph1->addSeparator();
+    m.Calculate1 = AddSubmenu(m.Graph1, "Calculate1", QStringLiteral("&Calculate"), hcCalculate);
+    const struct {
+        QAction** item;
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } calculate[] = {
+        {&m.Value1, "Value1", "&Value...", "The point of the selected graph at a value you type"},
+        {&m.Zero1, "Zero1", "&Zero", "Where the selected graph crosses or touches zero"},
+        {&m.Minimum1, "Minimum1", "Mi&nimum", "The smallest value of the selected graph"},
+        {&m.Maximum1, "Maximum1", "Ma&ximum", "The largest value of the selected graph"},
+        {&m.Intersection1, "Intersection1", "&Intersection",
+         "Where the selected graph meets another graph"},
+        {&m.dydx1, "dydx1", "&dy/dx", "The slope of the selected graph at a point"},
+        {&m.Integral1, "Integral1", "In&tegral", "The area under the selected graph"},
+    };
+    for (const auto& c : calculate) {
+        *c.item = AddItem(m.Calculate1, c.name, QString::fromLatin1(c.caption), hcCalculate);
+        (*c.item)->setStatusTip(QString::fromLatin1(c.hint));
+    }
+    m.TableofValues1 =
+        AddItem(m.Graph1, "TableofValues1", QStringLiteral("T&able of Values"), hcTableOfValues);
+    m.TableofValues1->setStatusTip(
+        QStringLiteral("A table of the values of the visible Cartesian graphs"));
 
     m.Options1 = AddMenu(bar, "Options1", QStringLiteral("&Options"), hcPreferences);
     m.Preferences1 =

@@ -39,6 +39,15 @@ struct TMainMenu {
     QMenu* GraphedExpression1 = nullptr;
     QAction* Color1 = nullptr;
     QAction* Visible1 = nullptr;
+    QMenu* Calculate1 = nullptr;
+    QAction* Value1 = nullptr;
+    QAction* Zero1 = nullptr;
+    QAction* Minimum1 = nullptr;
+    QAction* Maximum1 = nullptr;
+    QAction* Intersection1 = nullptr;
+    QAction* dydx1 = nullptr;
+    QAction* Integral1 = nullptr;
+    QAction* TableofValues1 = nullptr;
 
     QMenu* Options1 = nullptr;
     QAction* Preferences1 = nullptr;

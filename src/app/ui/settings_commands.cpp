@@ -55,6 +55,7 @@ void TSettingsCommands::SetDialogs(TGraphWindowDlg* window, TGraphParametersDlg*
             input.Width = map.W;
             input.Height = map.H;
             input.Degrees = TWork::Language().Degrees;
+            input.Scatter = host_.Work().ScatterPoints();
             ComputeAutoBounds(b, host_.Work().Window, tag, input);
             xMin = b.XMin;
             yMin = b.YMin;

@@ -43,9 +43,9 @@ class HelpWindowTest : public ::testing::Test {
     std::vector<QUrl> opened;
 };
 
-TEST(HelpTopicsTest, TableHoldsContexts1To23WithDistinctExistingResources) {
+TEST(HelpTopicsTest, TableHoldsContexts1To26WithDistinctExistingResources) {
     const auto& topics = THelpWindow::HelpTopics();
-    ASSERT_EQ(topics.size(), 23u);
+    ASSERT_EQ(topics.size(), 26u);
     QSet<QString> resources;
     for (size_t i = 0; i < topics.size(); ++i) {
         EXPECT_EQ(topics[i].context, static_cast<int>(i) + 1);
@@ -54,7 +54,7 @@ TEST(HelpTopicsTest, TableHoldsContexts1To23WithDistinctExistingResources) {
         EXPECT_TRUE(QFile::exists(topics[i].resource)) << topics[i].resource.toStdString();
         resources.insert(topics[i].resource);
     }
-    EXPECT_EQ(resources.size(), 23);
+    EXPECT_EQ(resources.size(), 26);
 }
 
 TEST(HelpTopicsTest, FilterNeedsEveryWordIgnoringCase) {
@@ -112,7 +112,7 @@ TEST_F(HelpWindowTest, EveryContextShowsItsTopic) {
 }
 
 TEST_F(HelpWindowTest, UnknownContextShowsContents) {
-    for (int context : {0, -1, 24, 9999}) {
+    for (int context : {0, -1, 27, 9999}) {
         window.ShowHelpContext(context);
         EXPECT_EQ(window.CurrentContext(), kHelpContentsContext) << context;
     }
