@@ -7,3 +7,5 @@ int RunRenderCommand(int argc, char** argv);
 int RunRegressCommand(int argc, char** argv);
 int RunInfoCommand(int argc, char** argv);
 int RunCalcCommand(int argc, char** argv);
+int RunImportCommand(int argc, char** argv);
+int RunExportCommand(int argc, char** argv);

@@ -18,6 +18,8 @@ const char kHelp[] =
     "  regress  fit a regression model to the numbers in a text file\n"
     "  info     summarise a status file\n"
     "  calc     zeros, extrema, intersections, slopes and integrals of a curve\n"
+    "  import   read delimited text into data lists of a status file\n"
+    "  export   write data lists of a status file as delimited text\n"
     "\n"
     "Run quorvane-cli COMMAND --help for the options of one command;\n"
     "quorvane-cli --version prints the version.\n";
@@ -41,6 +43,8 @@ int Dispatch(int argc, char** argv) {
     if (cmd == "regress") return RunRegressCommand(argc - 2, argv + 2);
     if (cmd == "info") return RunInfoCommand(argc - 2, argv + 2);
     if (cmd == "calc") return RunCalcCommand(argc - 2, argv + 2);
+    if (cmd == "import") return RunImportCommand(argc - 2, argv + 2);
+    if (cmd == "export") return RunExportCommand(argc - 2, argv + 2);
     std::fprintf(stderr, "quorvane-cli: unknown command '%s'\n\n%s", cmd.c_str(), kHelp);
     return 2;
 }

@@ -45,6 +45,8 @@ class TNumberEdit : public QLineEdit {
     QColor NormalColor() const { return normalColor_; }
     // Whether the text was typed into since the value was last set or accepted.
     bool Edited() const { return edited_; }
+    // Counts the text as typed, so that the next reading converts it (after setText).
+    void MarkEdited() { edited_ = true; }
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

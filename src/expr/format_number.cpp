@@ -5,6 +5,7 @@
 
 #include "c_locale.h"
 #include "expr_settings.h"
+#include "general_format.h"
 
 #include <cmath>
 #include <cstdio>
@@ -64,44 +65,8 @@ std::string FixedDecimals(Real x, int decimals) {
 }  // namespace
 
 std::string FormatGeneral(Real x) {
-    if (x == 0) return "0";  // also for -0: a sign on zero only confuses
-    if (!std::isfinite(x)) return std::isnan(x) ? "NAN" : (x > 0 ? "INF" : "-INF");
-    // d.dddddddddddddde+NN: 15 significant digits, rounded by the library.
-    const std::string e = Printf("%.*Le", 14, x);
-    const bool negative = e[0] == '-';
-    const size_t start = negative ? 1 : 0;
-    std::string digits;
-    digits += e[start];
-    size_t p = start + 2;  // skip the point
-    while (p < e.size() && e[p] != 'e') digits += e[p++];
-    const int exp10 = std::atoi(e.c_str() + p + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-    std::string out = negative ? "-" : "";
-    const int e1 = exp10 + 1;  // value = 0.d1d2... * 10^e1
-    if (e1 >= -3 && e1 <= 15) {
-        if (e1 <= 0) {
-            out += "0.";
-            out.append(static_cast<size_t>(-e1), '0');
-            out += digits;
-        } else if (static_cast<size_t>(e1) >= digits.size()) {
-            out += digits;
-            out.append(static_cast<size_t>(e1) - digits.size(), '0');
-        } else {
-            out += digits.substr(0, static_cast<size_t>(e1));
-            out += '.';
-            out += digits.substr(static_cast<size_t>(e1));
-        }
-    } else {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += 'E';
-        out += std::to_string(exp10);
-    }
-    return out;
+    char buf[kGeneralFormatBufferSize];
+    return std::string(buf, FormatGeneralInto(x, 15, buf));
 }
 
 std::string FormatNumber(Real x, int decimals) {

@@ -59,15 +59,6 @@ TStatusGraph ReadGraphRecord(TByteReader& r) {
     return g;
 }
 
-// m items, after checking that the record really holds them.
-std::vector<Real> ReadItems(TByteReader& r) {
-    const uint16_t m = r.ReadWord();
-    if (size_t{m} * kRealSize > r.Remaining()) throw EStatusFileDamaged();
-    std::vector<Real> items(m);
-    for (Real& x : items) x = r.ReadReal();
-    return items;
-}
-
 int GraphTypeOfKind(uint8_t kind) {
     switch (kind) {
         case kCartesianGraphs:
@@ -116,14 +107,14 @@ void ReadSections(TByteReader& in, size_t fileSize, TStatus& s) {
                 TByteReader r = ReadRecord(in);
                 TStatusDataList list;
                 list.Name = ReadStreamText(r);
-                list.Items = ReadItems(r);
+                list.Items = ReadRealItems(r);
                 s.Lists.push_back(std::move(list));
             }
         } else if (h.Kind == kDataListContinuation) {
             for (uint32_t i = 0; i < h.Value; ++i) {
                 TByteReader r = ReadRecord(in);
                 const uint32_t list = r.ReadLong();
-                continuations.push_back({list, ReadItems(r)});
+                continuations.push_back({list, ReadRealItems(r)});
             }
         } else if (h.Kind == kScatterPlots) {
             for (uint32_t i = 0; i < h.Value; ++i) {

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "atomic_file.h"
 #include "section_framing.h"
 #include "status_codec.h"
 #include "status_errors.h"
@@ -88,55 +89,11 @@ std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
     return bytes;
 }
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// The file a save really replaces: the target of a symbolic link, else the path itself.
-fs::path ResolveTarget(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        const fs::path resolved = fs::weakly_canonical(path, ec);
-        if (!ec) return resolved;
-    }
-    return path;
-}
-
-// A new, empty temporary file in the target's folder; the umask applies to its mode.
-int CreateTemporary(const fs::path& target, fs::path& tempPath) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Appended piece by piece: GCC 12 warns falsely about chained string additions here.
-        std::string name = ".";
-        name += target.filename().string();
-        name += ".tmp";
-        name += std::to_string(::getpid());
-        name += '-';
-        name += std::to_string(++counter);
-        tempPath = folder / name;
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-void SyncFolder(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0) ::fsync(dir.Get());  // best effort: the rename itself has happened
-}
-
 }  // namespace
+
+std::vector<uint8_t> ReadStatusFileBytes(const fs::path& path) {
+    return ReadAllBytes(path);
+}
 
 TStatus ReadStatusFile(const fs::path& path) {
     const std::vector<uint8_t> bytes = ReadAllBytes(path);
@@ -145,36 +102,9 @@ TStatus ReadStatusFile(const fs::path& path) {
 
 void WriteStatusFile(const fs::path& path, const TStatus& status) {
     const std::vector<uint8_t> bytes = EncodeStatus(status);
-    const fs::path target = ResolveTarget(path);
-    const auto fail = [&](int error) {
-        throw EStatusFileWriteError("Cannot save \"" + path.string() + "\": " + SystemText(error));
-    };
-
-    fs::path tempPath;
-    TFd fd(CreateTemporary(target, tempPath));
-    if (fd.Get() < 0) fail(errno);
-    const auto failAndRemove = [&](int error) {
-        fd.Close();
-        ::unlink(tempPath.c_str());
-        fail(error);
-    };
-
-    // Keep the permissions of the file being replaced.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(fd.Get(), old.st_mode & 07777);
-    }
-    if (!WriteAll(fd.Get(), bytes)) failAndRemove(errno);
-    if (::fsync(fd.Get()) != 0) failAndRemove(errno);
-    if (!fd.Close()) {
-        const int error = errno;
-        ::unlink(tempPath.c_str());
-        fail(error);
-    }
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(tempPath.c_str());
-        fail(error);
-    }
-    SyncFolder(target);
+    TAtomicFile file(path);
+    if (file.Open() && file.Write(reinterpret_cast<const char*>(bytes.data()), bytes.size()) &&
+        file.Commit())
+        return;
+    throw EStatusFileWriteError("Cannot save \"" + path.string() + "\": " + file.SystemError());
 }

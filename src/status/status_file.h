@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "status_model.h"
 
@@ -18,6 +19,10 @@ inline constexpr uint64_t kMaxStatusFileSize = uint64_t{1} << 30;
 // state: the caller replaces its status (ReplaceLiveDataLists, its graphs, settings) only
 // afterwards.
 TStatus ReadStatusFile(const std::filesystem::path& path);
+
+// The file's bytes, unchecked, for readers of parts of it (the data-list importer). Throws
+// EStatusFileOpenError with the system's text.
+std::vector<uint8_t> ReadStatusFileBytes(const std::filesystem::path& path);
 
 // Encodes the status first, then writes a temporary file beside the target, flushes it to
 // disk and renames it over the target (through a symbolic link to the file it names). Throws

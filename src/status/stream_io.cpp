@@ -52,6 +52,15 @@ void TByteWriter::PatchWord(size_t position, uint16_t value) {
     bytes_.at(position + 1) = static_cast<uint8_t>(value >> 8);
 }
 
+std::vector<Real> ReadRealItems(TByteReader& in) {
+    const uint16_t m = in.ReadWord();
+    constexpr size_t kRealBytes = std::tuple_size_v<TReal10Bytes>;
+    if (size_t{m} * kRealBytes > in.Remaining()) throw EStatusFileDamaged();
+    std::vector<Real> items(m);
+    for (Real& x : items) x = in.ReadReal();
+    return items;
+}
+
 std::string ReadStreamString(TByteReader& in) {
     if (in.Remaining() < 2) throw EReadStringError();
     const uint16_t n = in.ReadWord();

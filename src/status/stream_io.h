@@ -58,6 +58,10 @@ class TByteWriter {
     std::vector<uint8_t> bytes_;
 };
 
+// A word m, then m reals: the items of data-list records. Checks that they are all there before
+// allocating; throws EStatusFileDamaged otherwise.
+std::vector<Real> ReadRealItems(TByteReader& in);
+
 // The raw code-page bytes of a string; throws EReadStringError ("Error reading file") when the
 // length is above 255, the terminating zero is missing, a zero byte comes before it (which
 // no text the writer accepts holds) or the file ends inside the string.

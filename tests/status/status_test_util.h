@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
 #include "status_model.h"
 #include "stream_io.h"
 
@@ -21,15 +22,4 @@ void DataListRecord(TByteWriter& out, const std::string& name, const std::vector
 TStatus SampleStatus();
 
 // A folder under the system's temporary folder, removed with its content at the end.
-class TTempFolder {
-  public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TTempFolder = TScratchFolder;

@@ -41,6 +41,19 @@ void TWork::ReparseShownGraphs() {
     }
 }
 
+void TWork::ReparseAllGraphs() {
+    ReparseShownGraphs();
+    const ExprSettings settings = Language();
+    for (int t = 0; t < kGraphTypeCount; ++t) {
+        if (t == shown_) continue;
+        for (TGraphLine& line : kept_[static_cast<size_t>(t)]) {
+            if (!line.Info || IsBlankGraphLine(line.Text, line.Info->YText)) continue;
+            ParseGraph(*line.Info, line.Text, static_cast<TGraphType>(t), line.Info->YText,
+                       settings);
+        }
+    }
+}
+
 std::vector<TPointSeries> TWork::ScatterPoints() const {
     std::vector<TPointSeries> points;
     for (const TNamedScatterPlot& p : ScatterPlots)

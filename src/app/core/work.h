@@ -54,6 +54,8 @@ class TWork : public QObject {
     void AssignGraphs(std::array<TGraphLineList, kGraphTypeCount> lines, TGraphType shown);
     // Parses every graph of the shown type again (after the angle mode or decimals changed).
     void ReparseShownGraphs();
+    // Parses the graphs of every type again (after a data list they may use was deleted).
+    void ReparseAllGraphs();
 
     // The window, T ranges and display options. GraphType and AnglesInDegrees are filled in
     // when a picture is painted (see PictureSettings).

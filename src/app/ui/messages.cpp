@@ -51,6 +51,10 @@ void ShowError(const QString& message, int helpContext, QWidget* parent) {
            parent);
 }
 
+void ShowInformation(const QString& caption, const QString& message, QWidget* parent) {
+    RunBox(QMessageBox::Information, caption, message, QMessageBox::Ok, 0, parent);
+}
+
 QMessageBox::StandardButton AskConfirm(const QString& message, bool withCancel, int helpContext,
                                        QWidget* parent) {
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;

@@ -18,6 +18,9 @@ void SetMessageHook(TMessageHook hook);
 // An error box with OK, and Help when helpContext is not 0.
 void ShowError(const QString& message, int helpContext = 0, QWidget* parent = nullptr);
 
+// An information box with OK.
+void ShowInformation(const QString& caption, const QString& message, QWidget* parent = nullptr);
+
 // A confirmation with Yes and No (and Cancel when asked for), and Help when helpContext is not 0.
 QMessageBox::StandardButton AskConfirm(const QString& message, bool withCancel, int helpContext = 0,
                                        QWidget* parent = nullptr);
