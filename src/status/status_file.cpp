@@ -48,15 +48,20 @@ std::string SystemText(int error) {
 
 const char kTooLarge[] = "the file is larger than 1 GB, more than any status file holds";
 
-// True once bytes hold the whole header; throws ENotStatusFile or ELaterVersion as decoding
-// would, so that a device or a foreign file is not read to its end first.
-bool HeaderChecked(const std::vector<uint8_t>& bytes, const std::string& name) {
+enum class THeader { Incomplete, Good, Refused };
+
+// Whether the bytes so far begin with a header the decoder accepts.
+THeader CheckHeader(const std::vector<uint8_t>& bytes) {
     static const size_t kHeaderSize =
         StreamStringSize(std::char_traits<char>::length(status_format::kHeader)) + 4;
-    if (bytes.size() < kHeaderSize) return false;
+    if (bytes.size() < kHeaderSize) return THeader::Incomplete;
     TByteReader in(bytes.data(), kHeaderSize);
-    ReadStatusHeader(in, name);
-    return true;
+    try {
+        ReadStatusHeader(in, {});
+    } catch (const EKxFileReadError&) {
+        return THeader::Refused;
+    }
+    return THeader::Good;
 }
 
 std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
@@ -71,7 +76,7 @@ std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
 
     std::vector<uint8_t> bytes;
     if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
-    bool headerChecked = false;
+    THeader header = THeader::Incomplete;
     uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), chunk, sizeof chunk);
@@ -84,7 +89,10 @@ std::vector<uint8_t> ReadAllBytes(const fs::path& path) {
         if (bytes.size() + static_cast<size_t>(n) > kMaxStatusFileSize)
             throw EStatusFileOpenError(name, kTooLarge);
         bytes.insert(bytes.end(), chunk, chunk + n);
-        if (!headerChecked) headerChecked = HeaderChecked(bytes, name);
+        // A device or a foreign file is not read to its end: the first bytes already make the
+        // decoder refuse it, with its own message and the caller's name for the file.
+        if (header == THeader::Incomplete) header = CheckHeader(bytes);
+        if (header == THeader::Refused) break;
     }
     return bytes;
 }

@@ -21,7 +21,9 @@ inline constexpr uint64_t kMaxStatusFileSize = uint64_t{1} << 30;
 TStatus ReadStatusFile(const std::filesystem::path& path);
 
 // The file's bytes, unchecked, for readers of parts of it (the data-list importer). Throws
-// EStatusFileOpenError with the system's text.
+// EStatusFileOpenError with the system's text, or when the file is larger than
+// kMaxStatusFileSize. When the first bytes hold no header the decoder accepts, only those are
+// read: the header check then refuses them as it would the whole file.
 std::vector<uint8_t> ReadStatusFileBytes(const std::filesystem::path& path);
 
 // Encodes the status first, then writes a temporary file beside the target, flushes it to
