@@ -17,6 +17,7 @@
 #include "regress_dlg.h"
 #include "regress_output_dlg.h"
 #include "scatter_plot_dlg.h"
+#include "window_geometry.h"
 
 namespace {
 
@@ -71,6 +72,12 @@ int main(int argc, char* argv[]) {
         window->SetScatterPlotDialogs(scatterPlotDlg, regressDlg, regressOutputDlg);
         window->SetAboutBox(about);
         window->SetHelpWindow(help);
+        // Places, sizes and maximised states as the user left them; the main window uses two
+        // thirds of the screen the first time.
+        new TWindowGeometry(window.get(), QStringLiteral("MainWindow"),
+                            TWindowGeometry::TFirstRun::TwoThirdsCentred);
+        new TWindowGeometry(evaluator, QStringLiteral("ExpressionEvaluator"));
+        new TWindowGeometry(help, QStringLiteral("HelpWindow"));
         window->show();
         result = QApplication::exec();
     }

@@ -24,6 +24,7 @@
 #include "status_file.h"
 #include "status_graphs.h"
 #include "window_settings.h"
+#include "render_drawing.h"
 #include "render_job.h"
 
 namespace {
@@ -31,9 +32,10 @@ namespace {
 const char kUsage[] =
     "usage: quorvane-cli render [options] [FILE] -o OUT\n"
     "  FILE                    a status file (.qvs): its shown graph type is drawn with its\n"
-    "                          window settings, graphs, data lists and scatter plots; the\n"
-    "                          options below override its settings, --graph replaces its\n"
-    "                          graphs and --scatter plots are drawn after its plots\n"
+    "                          window settings, graphs, data lists, scatter plots, text\n"
+    "                          boxes and lines; the options below override its settings,\n"
+    "                          --graph replaces its graphs and --scatter plots are drawn\n"
+    "                          after its plots\n"
     "  -o OUT                  picture to write: .png, .svg or .pdf\n"
     "  --size WxH              picture size in pixels (default 557x279)\n"
     "  --type cartesian|parametric|polar   graph type (default cartesian)\n"
@@ -58,6 +60,14 @@ const char kUsage[] =
     "                          the row numbers; default a square, line black, fill red\n"
     "  --fit-scatter           fit the window to the scatter plots' points after every\n"
     "                          other setting (not on polar pictures)\n"
+    "  --text X,Y,TEXT         a text box with its top-left corner at the world point (X, Y),\n"
+    "                          in the default font and colours; \\n in TEXT starts a new line\n"
+    "  --line X1,Y1,X2,Y2[,arrows=0|1|2][,thick][,color=RRGGBB]\n"
+    "                          a line between two world points; arrows=1 puts a head at\n"
+    "                          (X1, Y1), arrows=2 at both ends\n"
+    "                          --text and --line may be repeated; they are drawn in order\n"
+    "                          over everything else, after the file's own text boxes and lines\n"
+    "  --smooth                antialiased curves, axes and text\n"
     "Numbers may be expressions (-2pi). A graph that does not parse is reported as\n"
     "\"graph N: error at POS: MESSAGE\" (POS counts from 0), left out, and the exit\n"
     "status is 1; so is a scatter plot naming no list (\"scatter N: no data list\n"
@@ -90,8 +100,13 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
         path, job.width, job.height,
         [&](QPaintDevice& device) {
             TKxDraw surface(&device);
-            PaintPicture({graphs, layers, {}}, surface, job.width, job.height, job.settings,
-                         TPictureTarget{});
+            const TRenderObjects objects(job.file, job.drawings, job.settings, job.width,
+                                         job.height);
+            const std::vector<IPictureLayer*> drawings = objects.Layers();
+            TPictureTarget target;
+            target.Smooth = job.smooth;
+            PaintPicture({graphs, layers, drawings}, surface, job.width, job.height, job.settings,
+                         target);
             memoryFailed = memoryFailed || plotLayer.MemoryFailed();
         },
         problem);
@@ -153,9 +168,13 @@ int RunRenderCommand(int argc, char** argv) {
         job.settings = file.Window;
         job.expr = file.Expr;
     }
+    job.smooth = options.smooth;
     bool usage = false;
     if (!BuildSettings(options, job, problem, usage))
         return usage ? Usage(problem) : Refuse(problem);
+    if (!BuildDrawingRecords(options.drawing, job.settings, job.expr, job.width, job.height,
+                             job.drawings, problem))
+        return Usage(problem);
     const ExprSettings before = CurrentExprSettings();
     ApplyExprSettings(job.expr);
     // The file's data lists, then those of --list, are live before graphs are parsed and plots

@@ -13,8 +13,6 @@
 #include "parse_expression.h"
 #include "status_graphs.h"
 
-namespace {
-
 // Splits at commas that are not inside parentheses or brackets.
 std::vector<std::string> SplitTopLevel(const std::string& text) {
     std::vector<std::string> parts(1);
@@ -52,6 +50,8 @@ bool NumberValue(const std::string& text, const ExprSettings& settings, Real& va
     return true;
 }
 
+namespace {
+
 // Fills the given fields from a comma-separated option value with exactly that many numbers.
 bool Numbers(const char* option, const std::string& text, std::initializer_list<Real*> dest,
              const ExprSettings& settings, std::string& problem) {
@@ -86,6 +86,8 @@ bool ParseSize(const std::string& text, int32_t& w, int32_t& h) {
     return w >= 1 && h >= 1 && w <= 16384 && h <= 16384;
 }
 
+}  // namespace
+
 bool ParseColor(std::string text, TColor& color) {
     if (!text.empty() && text[0] == '#') text.erase(0, 1);
     if (text.size() != 6) return false;
@@ -97,6 +99,8 @@ bool ParseColor(std::string text, TColor& color) {
                       static_cast<uint8_t>(rgb));
     return true;
 }
+
+namespace {
 
 bool EqualsNoCase(const std::string& a, const char* b) {
     size_t i = 0;
@@ -212,6 +216,7 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
                  {"--dots", &o.dots},
                  {"--degrees", &o.degrees},
                  {"--fit-scatter", &o.fitScatter},
+                 {"--smooth", &o.smooth},
                  {"--help", &o.help},
                  {"-h", &o.help}};
     // Options that may be given more than once, in order.
@@ -260,6 +265,12 @@ bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem) 
                 *dest = value;
             }
             known = true;
+        }
+        if (!known) {
+            const int drawing =
+                ReadDrawingOption(arg, value, hasValue, argc, argv, i, o.drawing, problem);
+            if (drawing < 0) return false;
+            known = drawing > 0;
         }
         // The first argument that is no option names a status file.
         if (!known && o.file.empty() && !arg.empty() && arg[0] != '-') {

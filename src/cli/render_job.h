@@ -9,7 +9,9 @@
 
 #include "data_list.h"
 #include "expr_settings.h"
+#include "graph_color.h"
 #include "graph_info.h"
+#include "render_drawing.h"
 #include "scatter_plot.h"
 #include "status_model.h"
 #include "window_settings.h"
@@ -23,8 +25,9 @@ struct RenderOptions {
         background;
     std::vector<std::string> graphs, lists, scatters;
     bool fitScatter = false;
+    TDrawingOptions drawing;  // --text and --line in the order given
     bool grid = false, solidGrid = false, noAxes = false, noLabels = false, dots = false,
-         degrees = false, help = false;
+         degrees = false, smooth = false, help = false;
 };
 
 // A --scatter option read, its lists still named as typed.
@@ -42,8 +45,17 @@ struct RenderJob {
     std::vector<ScatterSpec> scatterSpecs;
     TRowNumbersDataList rowNumbers;
     std::vector<std::unique_ptr<TScatterPlot>> plots;  // in drawing order
+    TDrawingRecords drawings;  // from --text and --line, drawn after the file's objects
     int32_t width = 557, height = 279;
+    bool smooth = false;  // antialiased drawing
 };
+
+// Pieces of option values. SplitTopLevel cuts at commas outside parentheses and brackets;
+// NumberValue reads one constant expression; ParseColor reads RRGGBB (or #RRGGBB).
+std::vector<std::string> SplitTopLevel(const std::string& text);
+bool NumberValue(const std::string& text, const ExprSettings& settings, Real& value,
+                 std::string& problem);
+bool ParseColor(std::string text, TColor& color);
 
 // Reads the arguments; false with the problem for wrong usage.
 bool ReadOptions(int argc, char** argv, RenderOptions& o, std::string& problem);

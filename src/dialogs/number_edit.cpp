@@ -40,6 +40,13 @@ void TNumberEdit::ShowValidity() {
 
 void TNumberEdit::ShowText(Real value, bool full) {
     setText(QString::fromStdString(full ? FormatGeneral(value) : FormatNumber(value)));
+    if (!hasFocus()) ShowStart();
+}
+
+// The toolkit leaves the cursor at the end of a new text, which scrolls a long number to its
+// last digits; a field not being edited shows where the number begins.
+void TNumberEdit::ShowStart() {
+    setCursorPosition(0);
 }
 
 Real TNumberEdit::RealNumber() {
@@ -92,4 +99,7 @@ void TNumberEdit::focusOutEvent(QFocusEvent* event) {
         if (valid_) ShowText(value_, false);
     }
     QLineEdit::focusOutEvent(event);
+    // A faulty entry keeps the user's place while another window is visited for a moment.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) ShowStart();
 }

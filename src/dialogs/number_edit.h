@@ -55,6 +55,7 @@ class TNumberEdit : public QLineEdit {
   private:
     void ShowValidity();
     void ShowText(Real value, bool full);
+    void ShowStart();
 
     bool valid_ = true;
     bool edited_ = false;

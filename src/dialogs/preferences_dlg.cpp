@@ -20,6 +20,13 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : TSettingsDialog(kHelpContext
     Dot->setStatusTip(QStringLiteral("Display graphs as a series of dots rather than a line"));
     ShowToolbar = new QCheckBox(QStringLiteral("&Show Toolbar"), this);
     ShowToolbar->setObjectName(QStringLiteral("ShowToolbar"));
+    SmoothCurves = new QCheckBox(QStringLiteral("Smooth &curves"), this);
+    SmoothCurves->setObjectName(QStringLiteral("SmoothCurves"));
+    // Hints no longer than the others, so the status line does not widen the dialog.
+    SmoothCurves->setStatusTip(QStringLiteral("Draw graphs, axes and drawings with smooth edges"));
+    AutoTickSpacing = new QCheckBox(QStringLiteral("Automatic tic&k spacing"), this);
+    AutoTickSpacing->setObjectName(QStringLiteral("AutoTickSpacing"));
+    AutoTickSpacing->setStatusTip(QStringLiteral("Keep ticks 40 to 100 pixels apart when zooming"));
 
     NumericOutput = new QGroupBox(QStringLiteral("&Numeric Output"), this);
     NumericOutput->setObjectName(QStringLiteral("NumericOutput"));
@@ -59,6 +66,8 @@ TPreferencesDlg::TPreferencesDlg(QWidget* parent) : TSettingsDialog(kHelpContext
     auto* contents = new QVBoxLayout;
     contents->addWidget(Dot);
     contents->addWidget(ShowToolbar);
+    contents->addWidget(SmoothCurves);
+    contents->addWidget(AutoTickSpacing);
     contents->addWidget(NumericOutput);
     contents->addWidget(Angles);
     SetContents(contents);
@@ -79,6 +88,8 @@ void TPreferencesDlg::Fill(const TPreferences& p) {
     Float->setChecked(p.Decimals < 0);
     if (p.Decimals >= 0) NumDecsEdit->setValue(p.Decimals);
     Dot->setChecked(p.DotGraphs);
+    SmoothCurves->setChecked(p.SmoothCurves);
+    AutoTickSpacing->setChecked(p.AutoTickSpacing);
     FloatClick();
 }
 
@@ -88,6 +99,8 @@ TPreferences TPreferencesDlg::Values() const {
     p.Degrees = AnglesDegrees->isChecked();
     p.Decimals = Float->isChecked() ? -1 : NumDecsEdit->value();
     p.DotGraphs = Dot->isChecked();
+    p.SmoothCurves = SmoothCurves->isChecked();
+    p.AutoTickSpacing = AutoTickSpacing->isChecked();
     return p;
 }
 

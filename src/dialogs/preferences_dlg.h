@@ -1,4 +1,5 @@
-// TPreferencesDlg ("Preferences"): dot graphs, toolbar, number of decimals and the angle unit.
+// TPreferencesDlg ("Preferences"): dot graphs, toolbar, number of decimals, the angle unit, and
+// the user's own smooth curves and automatic tick spacing.
 // On OK the polar range follows a change of unit and the graphs are parsed again by the owner.
 #pragma once
 
@@ -40,6 +41,8 @@ class TPreferencesDlg : public TSettingsDialog {
   private:
     QCheckBox* Dot;
     QCheckBox* ShowToolbar;
+    QCheckBox* SmoothCurves;
+    QCheckBox* AutoTickSpacing;
     QGroupBox* NumericOutput;
     QSpinBox* NumDecsEdit;
     QLabel* DecimalsLabel;

@@ -9,6 +9,9 @@ struct TPreferences {
     bool ShowToolbar = true;
     bool Degrees = false;
     int Decimals = -1;  // -1: as many as needed ("Float"), else 0..19
+    // Kept per user rather than in status files; the owner stores them.
+    bool SmoothCurves = false;     // antialiased pictures
+    bool AutoTickSpacing = false;  // zooming and scrolling choose the tick spacings
 };
 
 // The polar range in the new unit; the parametric range and the angular spacing stay.

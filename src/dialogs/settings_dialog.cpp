@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "entry_conversion.h"
 #include "number_edit.h"
@@ -99,6 +101,25 @@ void TSettingsDialog::ControlEnter(QWidget* control) {
         return;
     }
     StatusLine->setText(control->statusTip());
+}
+
+void TSettingsDialog::KeepStatusLineWidth() {
+    if (!StatusLine) return;
+    const QFontMetrics metrics = StatusLine->fontMetrics();
+    int widest = 0;
+    for (const QWidget* child : findChildren<QWidget*>()) {
+        widest = std::max(widest, metrics.horizontalAdvance(child->statusTip()));
+        if (const auto* field = qobject_cast<const TNumberEdit*>(child))
+            widest = std::max(widest, metrics.horizontalAdvance(field->Hint()));
+    }
+    const int frame = 2 * StatusLine->frameWidth() + 2 * StatusLine->margin() + 4;
+    StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    StatusLine->setMinimumWidth(widest + frame);
+}
+
+void TSettingsDialog::showEvent(QShowEvent* event) {
+    KeepStatusLineWidth();
+    QDialog::showEvent(event);
 }
 
 void TSettingsDialog::HelpBtnClick() {

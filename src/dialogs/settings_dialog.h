@@ -56,6 +56,7 @@ class TSettingsDialog : public QDialog {
     // Asks through ConfirmBox, or a Yes/No(/Help) message box; true for Yes.
     bool Confirm(const QString& message, int helpContext);
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
@@ -65,6 +66,9 @@ class TSettingsDialog : public QDialog {
   private:
     void FocusChanged(QWidget* now);
     void ShowErrorBox(const QString& message);
+    // The status line is as wide as the widest hint from the start, and texts never widen it:
+    // a dialog that grew as the focus moved would move its buttons under the pointer.
+    void KeepStatusLineWidth();
 
     int helpContext_;
     bool buttonsShowHints_ = true;

@@ -20,6 +20,14 @@ TWindowRefusal CheckWindowDialogValues(const TWindowSettings& v) {
     if (!(v.YMin < v.YMax))
         return Refuse(TWindowField::YMin,
                       "The bottom boundry of the window must be less than the top");
+    // Each bound may be a number while their difference is beyond the largest one; such a
+    // window cannot be mapped to the screen.
+    if (!ExtentIsFinite(v.XMin, v.XMax))
+        return Refuse(TWindowField::XMin,
+                      "The left and right boundaries of the window are too far apart");
+    if (!ExtentIsFinite(v.YMin, v.YMax))
+        return Refuse(TWindowField::YMin,
+                      "The bottom and top boundaries of the window are too far apart");
     if (!v.ShowAxes && !v.ShowGrid) return {};
     if (!(v.XScl > 0)) return Refuse(TWindowField::XScl, SpacingMessage("X axis/grid"));
     if (!(v.YScl > 0)) return Refuse(TWindowField::YScl, SpacingMessage("Y axis/grid"));

@@ -16,8 +16,9 @@ struct TWindowRefusal {
     explicit operator bool() const { return Field != TWindowField::None; }
 };
 
-// The checks after every field holds a number: bounds first; the four spacings only when the
-// axes or the grid are shown. Reads XMin..AngScl, ShowAxes and ShowGrid.
+// The checks after every field holds a number: bounds first (in order, and close enough for
+// their difference to be a number); the four spacings only when the axes or the grid are shown.
+// Reads XMin..AngScl, ShowAxes and ShowGrid.
 TWindowRefusal CheckWindowDialogValues(const TWindowSettings& values);
 
 // The angular spacing converted when the unit switches (to degrees: times 180 / pi).

@@ -47,6 +47,38 @@ constexpr Real kMinSkippedCircles = 1000;
 
 }  // namespace
 
+namespace {
+
+// Ticks more than a pixel apart on an area `pixels` long.
+bool Resolved(Real min, Real max, Real spacing, int32_t pixels) {
+    return pixels > (max - min) / spacing;
+}
+
+// The tick loops advance by adding the spacing; beyond the values' resolution they cannot.
+bool Steppable(Real min, Real max, Real spacing) {
+    const Real far = std::max(std::abs(min), std::abs(max)) + spacing;
+    return far + spacing > far;
+}
+
+}  // namespace
+
+TTicksLeftOut TicksLeftOut(const TWindowSettings& s, int32_t width, int32_t height) {
+    TTicksLeftOut out;
+    if (!s.ShowAxes && !s.ShowGrid) return out;
+    if (s.GraphType == kPolarGraph) {
+        const bool circles =
+            Resolved(s.XMin, s.XMax, s.RadScl, width) || Resolved(s.YMin, s.YMax, s.RadScl, height);
+        out.X = !circles || !Steppable(0,
+                                       std::max({std::abs(s.XMin), std::abs(s.XMax),
+                                                 std::abs(s.YMin), std::abs(s.YMax)}),
+                                       s.RadScl);
+        return out;
+    }
+    out.X = !Resolved(s.XMin, s.XMax, s.XScl, width) || !Steppable(s.XMin, s.XMax, s.XScl);
+    out.Y = !Resolved(s.YMin, s.YMax, s.YScl, height) || !Steppable(s.YMin, s.YMax, s.YScl);
+    return out;
+}
+
 TFrameContext::TFrameContext(const TWindowSettings& settings, int32_t width, int32_t height,
                              int32_t scale)
     : Settings(settings),
@@ -64,7 +96,7 @@ void DrawCartesianFrame(TKxDraw& surface, const TFrameContext& f, bool grid) {
     const int64_t k5 = 5LL * f.K;
     if (!grid) PrepareLabels(surface, f);
 
-    if (f.W > (s.XMax - s.XMin) / s.XScl) {
+    if (Resolved(s.XMin, s.XMax, s.XScl, f.W)) {
         int steps = f.W + kMaxExtraSteps;
         for (Real x = f.FirstX - s.XScl; x <= s.XMax + s.XScl && steps-- > 0;) {
             const int32_t px = f.Map.WorldToPixelX(x);
@@ -81,7 +113,7 @@ void DrawCartesianFrame(TKxDraw& surface, const TFrameContext& f, bool grid) {
         }
     }
 
-    if (f.H > (s.YMax - s.YMin) / s.YScl) {
+    if (Resolved(s.YMin, s.YMax, s.YScl, f.H)) {
         const int64_t w0 = surface.TextWidth("0");
         int steps = f.H + kMaxExtraSteps;
         for (Real y = f.FirstY - s.YScl; y <= s.YMax + s.YScl && steps-- > 0;) {
@@ -146,7 +178,8 @@ void DrawPolarFrame(TKxDraw& surface, const TFrameContext& f, bool grid) {
 
     // Like the ticks of the Cartesian frame, circles are drawn only when they are more than a
     // pixel apart in at least one direction; denser ones would only fill the picture.
-    const bool circles = f.W > (s.XMax - s.XMin) / s.RadScl || f.H > (s.YMax - s.YMin) / s.RadScl;
+    const bool circles =
+        Resolved(s.XMin, s.XMax, s.RadScl, f.W) || Resolved(s.YMin, s.YMax, s.RadScl, f.H);
     if (circles) {
         if (grid) surface.SetBrushStyle(TBrushStyle::Clear);
         if (s.LabelTicks) PrepareLabels(surface, f);

@@ -22,6 +22,17 @@ struct TFrameContext {
     Real FirstY;     // truncate(YMin / YScl) * YScl
 };
 
+// Which ticks and grid lines a picture leaves out because they would merge: those of a
+// direction whose spacing is a pixel or less on the area, or too small to step through the
+// window's values at all (circles and radial ticks count as x on polar pictures). Only when the
+// axes or the grid are shown.
+struct TTicksLeftOut {
+    bool X = false;
+    bool Y = false;
+    bool Any() const { return X || Y; }
+};
+TTicksLeftOut TicksLeftOut(const TWindowSettings& settings, int32_t width, int32_t height);
+
 // grid: vertical and horizontal grid lines. Otherwise the ticks on both axes and, if
 // LabelTicks, the labels of every LabelEvery-th tick. Each direction is drawn only if its
 // ticks are more than a pixel apart. The axis lines themselves are the caller's.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "real.h"
@@ -51,13 +52,22 @@ inline int32_t TruncateToPixel(Real scaled) {
     return t;
 }
 
+// offset * extent / range. Multiplying by the extent before dividing by the range keeps exact
+// pixels exact; in a window near the real type's range the product may overflow although the
+// result does not, and dividing first is then the way.
+inline Real ScaleToPixels(Real offset, int32_t extent, Real range) {
+    const Real scaled = offset * extent / range;
+    if (std::isinf(scaled) && std::isfinite(offset)) return offset / range * extent;
+    return scaled;
+}
+
 // Inline: curves map every sample.
 inline int32_t TGraphMapping::WorldToPixelX(Real x) const {
-    // Multiplying by the extent before dividing by the range keeps exact pixels exact.
-    return TruncateToPixel((x - XMin) * W / (XMax - XMin));
+    return TruncateToPixel(ScaleToPixels(x - XMin, W, XMax - XMin));
 }
 
 inline int32_t TGraphMapping::WorldToPixelY(Real y) const {
-    const int64_t row = static_cast<int64_t>(H) - TruncateToPixel((y - YMin) * H / (YMax - YMin));
+    const int64_t row =
+        static_cast<int64_t>(H) - TruncateToPixel(ScaleToPixels(y - YMin, H, YMax - YMin));
     return static_cast<int32_t>(std::clamp<int64_t>(row, -kFarPixel, kFarPixel));
 }

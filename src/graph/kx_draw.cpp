@@ -26,9 +26,9 @@ QColor ToQColor(TColor c) {
     return QColor(ColorRed(c), ColorGreen(c), ColorBlue(c));
 }
 
-void Prepare(QPainter& p) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setRenderHint(QPainter::TextAntialiasing, false);
+void Prepare(QPainter& p, bool smooth) {
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    p.setRenderHint(QPainter::TextAntialiasing, smooth);
     p.setBackgroundMode(Qt::TransparentMode);
 }
 
@@ -109,12 +109,41 @@ void TKxDraw::Init() {
     clip_ = area_.adjusted(-kClipMargin, -kClipMargin, kClipMargin, kClipMargin);
     font_ = GraphFont(DeviceScale());
     metrics_ = QFontMetrics(font_);
-    Each([this](QPainter& p) {
-        Prepare(p);
-        p.setFont(font_);
-    });
+    Each([this](QPainter& p) { Prepare(p, smooth_); });
+    ApplyFont();
     ApplyPen();
     ApplyBrush();
+}
+
+void TKxDraw::SetSmooth(bool smooth) {
+    if (smooth == smooth_) return;
+    Flush();
+    smooth_ = smooth;
+    Each([this](QPainter& p) { Prepare(p, smooth_); });
+    ApplyFont();
+    ApplyPen();
+}
+
+// The graph font asks for aliased glyphs; a smooth surface asks for antialiased ones.
+void TKxDraw::ApplyFont() {
+    QFont font = font_;
+    if (smooth_)
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+    metrics_ = QFontMetrics(font);
+    Each([&font](QPainter& p) { p.setFont(font); });
+}
+
+template <typename F>
+void TKxDraw::Stroke(F&& f) {
+    if (!smooth_) {
+        Each(f);
+        return;
+    }
+    Each([&f](QPainter& p) {
+        p.translate(0.5, 0.5);
+        f(p);
+        p.translate(-0.5, -0.5);
+    });
 }
 
 TKxDraw::~TKxDraw() {
@@ -128,7 +157,7 @@ void TKxDraw::Flush() {
     // the larger one, whatever their direction: a line running left or up misses its start
     // and colours its end. Its start pixel is added, so that every line covers where it
     // begins and joined segments never leave a gap where they turn.
-    if (penWidth_ <= 1) {
+    if (penWidth_ <= 1 && !smooth_) {
         batch_.clear();
         for (const QLineF& line : pendingLines_) {
             batch_.push_back(line);
@@ -143,7 +172,7 @@ void TKxDraw::Flush() {
         // The same batch as the painter would get: its pixels depend on the lines before.
         directLines_->DrawBatch(pendingLines_.data(), n, directPixel_);
     } else {
-        Each([this, n](QPainter& p) { p.drawLines(pendingLines_.data(), n); });
+        Stroke([this, n](QPainter& p) { p.drawLines(pendingLines_.data(), n); });
     }
     pendingLines_.clear();
 }
@@ -169,7 +198,7 @@ void TKxDraw::ApplyPen() {
     pen.setJoinStyle(Qt::RoundJoin);
     Each([&pen](QPainter& p) { p.setPen(pen); });
     // Pending lines are drawn with the pen the painter holds, so this is noted only here.
-    directPen_ = penStyle_ == TPenStyle::Solid && penWidth_ <= 1;
+    directPen_ = penStyle_ == TPenStyle::Solid && penWidth_ <= 1 && !smooth_;
     directPixel_ = pen.color().rgba();
 }
 
@@ -212,8 +241,7 @@ void TKxDraw::SetBrushStyle(TBrushStyle style) {
 void TKxDraw::SetFont(const QFont& font) {
     Flush();
     font_ = font;
-    metrics_ = QFontMetrics(font_);
-    Each([this](QPainter& p) { p.setFont(font_); });
+    ApplyFont();
 }
 
 void TKxDraw::SetFontColor(TColor color) {
@@ -284,7 +312,7 @@ void TKxDraw::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const int32_t b = ClampCoord(std::max(y1, y2), clip_.top(), clip_.bottom());
     if (r <= l || b <= t) return;
     const QRect box(l, t, r - l - 1, b - t - 1);
-    Each([&box](QPainter& p) { p.drawRect(box); });
+    Stroke([&box](QPainter& p) { p.drawRect(box); });
 }
 
 void TKxDraw::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -297,7 +325,7 @@ void TKxDraw::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (clip_.contains(box)) {
         const QRect ibox(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l - 1),
                          static_cast<int>(b - t - 1));
-        Each([&ibox](QPainter& p) { p.drawEllipse(ibox); });
+        Stroke([&ibox](QPainter& p) { p.drawEllipse(ibox); });
         return;
     }
     const double margin = std::max(1, penWidth_) + 2;
@@ -324,7 +352,7 @@ void TKxDraw::Polygon(const std::vector<QPoint>& points) {
         poly << q;
     }
     if (near) {
-        Each([&poly](QPainter& p) { p.drawPolygon(poly); });
+        Stroke([&poly](QPainter& p) { p.drawPolygon(poly); });
         return;
     }
     DrawFarPolygon(QPolygonF(poly));
@@ -353,7 +381,7 @@ void TKxDraw::DrawFarPolygon(const QPolygonF& polygon) {
     if (brushStyle_ == TBrushStyle::Solid) {
         const QPolygonF inside = ClipPolygon(polygon, clip_);
         if (inside.size() >= 3) {
-            Each([&inside](QPainter& p) {
+            Stroke([&inside](QPainter& p) {
                 const QPen pen = p.pen();
                 p.setPen(Qt::NoPen);
                 p.drawPolygon(inside);
@@ -366,7 +394,7 @@ void TKxDraw::DrawFarPolygon(const QPolygonF& polygon) {
         QPointF a = polygon[i], b = polygon[(i + 1) % n];
         if (!ClipSegment(clip_, a, b)) continue;
         const QLineF line(a, b);
-        Each([&line](QPainter& p) { p.drawLine(line); });
+        Stroke([&line](QPainter& p) { p.drawLine(line); });
     }
 }
 

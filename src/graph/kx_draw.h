@@ -23,8 +23,10 @@ enum class TPenStyle { Solid, Dotted };
 enum class TBrushStyle { Solid, Clear };
 
 // All coordinates are device pixels. Drawing is aliased (no antialiasing) so that a width-1
-// line colours whole pixels in the pen colour. Coordinates may be far outside the device (up
-// to +-2^31): lines and shapes are clipped before they reach the painter.
+// line colours whole pixels in the pen colour, unless the surface is made smooth: lines, shapes
+// and text are then antialiased, with lines through the centres of the pixels they name.
+// Coordinates may be far outside the device (up to +-2^31): lines and shapes are clipped before
+// they reach the painter.
 //
 // The operations are virtual so that tests can record them.
 class TKxDraw {
@@ -48,6 +50,9 @@ class TKxDraw {
     virtual void SetBrushStyle(TBrushStyle style);
     virtual void SetFont(const QFont& font);
     virtual void SetFontColor(TColor color);
+    // Antialiased drawing from now on (off at first). Off, every pixel is as it always was.
+    void SetSmooth(bool smooth);
+    bool Smooth() const { return smooth_; }
     TColor PenColor() const { return penColor_; }
     int32_t PenWidth() const { return penWidth_; }
     TPenStyle PenStyle() const { return penStyle_; }
@@ -97,6 +102,11 @@ class TKxDraw {
     void Init();
     void ApplyPen();
     void ApplyBrush();
+    void ApplyFont();
+    // Runs a stroke on each painter, moved half a pixel when smooth so that a one-pixel line
+    // covers the pixels it names instead of straddling two rows of them.
+    template <typename F>
+    void Stroke(F&& f);
     template <typename F>
     void Each(F&& f);
     void DrawFarPolygon(const QPolygonF& polygon);
@@ -112,6 +122,7 @@ class TKxDraw {
     bool directPen_ = false;    // the painter's pen is one the direct lines can draw
     uint32_t directPixel_ = 0;  // that pen's colour as the image holds it
     bool restoreTarget_ = false;
+    bool smooth_ = false;
     TColor penColor_ = kColorBlack;
     int32_t penWidth_ = 1;
     TPenStyle penStyle_ = TPenStyle::Solid;

@@ -12,6 +12,7 @@ struct TPictureTarget {
     bool Monochrome = false;      // grid, axes and graphs in the pen colour and black
     bool PaintBackground = true;  // fill with BackgroundColor first (never when monochrome)
     bool DrawingObjects = true;   // text boxes and drawn lines are wanted on this target
+    bool Smooth = false;          // antialiased (the user's Smooth curves); off: aliased pixels
 };
 
 class IPictureLayer {

@@ -8,6 +8,7 @@
 void PaintPicture(const TPictureContent& content, TKxDraw& surface, int32_t W, int32_t H,
                   const TWindowSettings& s, const TPictureTarget& target) {
     if (W <= 0 || H <= 0) return;
+    if (target.Smooth) surface.SetSmooth(true);
     const bool monochrome = target.Monochrome;
     if (target.PaintBackground && !monochrome) {
         surface.SetBrushStyle(TBrushStyle::Solid);

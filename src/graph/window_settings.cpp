@@ -1,12 +1,18 @@
 // The invariants of the window settings.
 #include "window_settings.h"
 
+#include <cmath>
+
 bool CheckWindowSettings(const TWindowSettings& s, std::string& message) {
     // Written as negations so that a NaN, which compares false, is refused too.
     if (!(s.XMin < s.XMax)) {
         message = "XMin must be less than XMax";
     } else if (!(s.YMin < s.YMax)) {
         message = "YMin must be less than YMax";
+    } else if (!ExtentIsFinite(s.XMin, s.XMax)) {
+        message = "XMax - XMin is not a finite number";
+    } else if (!ExtentIsFinite(s.YMin, s.YMax)) {
+        message = "YMax - YMin is not a finite number";
     } else if (!(s.XScl > 0)) {
         message = "XScl must be greater than zero";
     } else if (!(s.YScl > 0)) {
@@ -29,4 +35,8 @@ bool CheckWindowSettings(const TWindowSettings& s, std::string& message) {
         return true;
     }
     return false;
+}
+
+bool ExtentIsFinite(Real min, Real max) {
+    return std::isfinite(max - min);
 }

@@ -44,7 +44,12 @@ inline TWindowSettings DefaultWindowSettings() {
     return TWindowSettings{};
 }
 
-// Checks what every command and dialog keeps true: XMin < XMax, YMin < YMax, the four spacings
+// Whether a window's width or height from its two bounds is a finite number: bounds far apart on
+// both sides of zero can each be finite while their difference is not.
+bool ExtentIsFinite(Real min, Real max);
+
+// Checks what every command and dialog keeps true: XMin < XMax, YMin < YMax, both extents
+// finite, the four spacings
 // above zero, LabelEvery at least 1, steps not zero, TMax >= TMin and ThetaMax >= ThetaMin.
 // Returns false with a message naming the first broken rule.
 bool CheckWindowSettings(const TWindowSettings& settings, std::string& message);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "drawing_sections.h"
 #include "live_data_lists.h"
 #include "status_scatter_plots.h"
 
@@ -25,6 +26,7 @@ bool CheckStatus(const TStatus& status, std::string& message) {
             "the number of decimals " + std::to_string(status.Expr.Decimals) + " is outside -1..19";
         return false;
     }
+    if (!CheckDrawings(status.TextBoxes, status.Lines, message)) return false;
     if (!CheckListNamesReplaceable(status.Lists, message)) return false;
     return CheckScatterPlots(status, message);
 }

@@ -1,5 +1,6 @@
 // Reading status-file bytes into a fresh status.
 
+#include "drawing_sections.h"
 #include "section_framing.h"
 #include "status_checks.h"
 #include "status_codec.h"
@@ -115,6 +116,15 @@ void ReadSections(TByteReader& in, size_t fileSize, TStatus& s) {
                 TByteReader r = ReadRecord(in);
                 const uint32_t list = r.ReadLong();
                 continuations.push_back({list, ReadRealItems(r)});
+            }
+        } else if (h.Kind == kTextBoxes || h.Kind == kDrawnLines) {
+            for (uint32_t i = 0; i < h.Value; ++i) {
+                TByteReader r = ReadRecord(in);
+                if (h.Kind == kTextBoxes) {
+                    s.TextBoxes.push_back(ReadTextBoxRecord(r));
+                } else {
+                    s.Lines.push_back(ReadLineRecord(r));
+                }
             }
         } else if (h.Kind == kScatterPlots) {
             for (uint32_t i = 0; i < h.Value; ++i) {

@@ -1,6 +1,7 @@
 // Writing a status into status-file bytes.
 #include <algorithm>
 
+#include "drawing_sections.h"
 #include "section_framing.h"
 #include "status_checks.h"
 #include "status_codec.h"
@@ -130,6 +131,8 @@ std::vector<uint8_t> EncodeStatus(const TStatus& status) {
     for (int type = 0; type < kGraphTypeCount; ++type) WriteGraphs(out, type, status.Graphs[type]);
     WriteDataLists(out, status.Lists);
     WriteScatterPlots(out, status.ScatterPlots);
+    WriteTextBoxes(out, status.TextBoxes);
+    WriteLines(out, status.Lines);
     const uint64_t size = out.Size();
     out.PatchWord(sizePos, static_cast<uint16_t>(size));
     out.PatchWord(sizePos + 2, static_cast<uint16_t>(size >> 16));

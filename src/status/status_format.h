@@ -53,10 +53,20 @@
 //   data-list record of the file) | Shape (byte 0..3) | LineColor, FillColor (colours)
 //   | Visible, ConnectPoints (booleans)                    15 bytes after the name
 //   An index that names no data list of the file makes the file damaged.
+// kind 76, text boxes; records in stacking order, each:
+//   L | stack position (long: place among all boxes and lines, 0 = bottom) | text (string,
+//   CR LF between lines) | font family (string, as given) | pixel size (word, 1..1000) | bold,
+//   italic, underline (3 booleans) | font colour, background (2 colours) | transparent (boolean)
+//   | alignment (byte: 0 left, 1 centre, 2 right) | anchored (boolean) | graph types (byte: 0, 1,
+//   2, or 4 for all) | WorldX, WorldY (2 reals) | Left, Top (2 longs, two's complement pixels)
+// kind 78, drawn lines; records in stacking order, each:
+//   L | stack position (long) | colour, background (2 colours) | pen width (byte, 1 or 2) |
+//   arrows (byte: 0, 1 at end 1, 2 at both ends) | anchored (boolean) | graph types (byte) |
+//   WorldX1, WorldY1, WorldX2, WorldY2 (4 reals) | X1, Y1, X2, Y2 (4 longs: view pixels of the
+//   two ends)
 //
-// Kinds kept for contents that come later: 76 text boxes, 78 drawn lines. The small kinds other than 2 are
-// left alone, so that files made by other tools with sections of their own (say kind 3 or 4)
-// still open here.
+// The small kinds other than 2 are left alone, so that files made by other tools with sections
+// of their own (say kind 3 or 4) still open here.
 #pragma once
 
 #include <cstddef>
@@ -79,8 +89,8 @@ enum Kind : uint8_t {
     kPreferencesBlock = 71,
     kDataListContinuation = 72,
     kScatterPlots = 74,
-    kTextBoxesReserved = 76,
-    kDrawnLinesReserved = 78,
+    kTextBoxes = 76,
+    kDrawnLines = 78,
 };
 
 inline constexpr size_t kFileSizeBlockSize = 8;

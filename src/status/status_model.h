@@ -12,6 +12,7 @@
 #include "graph_type.h"
 #include "real.h"
 #include "scatter_plot.h"
+#include "status_drawing.h"
 #include "window_settings.h"
 
 // One line of a graph list: its text with the stored fields of its TGraphInfo.
@@ -54,6 +55,10 @@ struct TStatus {
     std::array<std::vector<TStatusGraph>, kGraphTypeCount> Graphs;
     std::vector<TStatusDataList> Lists;  // in collection order
     std::vector<TStatusScatterPlot> ScatterPlots;  // in drawing order
+    // Drawing objects, each kind in stacking order (bottom first); their StackPosition fields
+    // interleave the two kinds.
+    std::vector<TStatusTextBox> TextBoxes;
+    std::vector<TStatusLine> Lines;
 };
 
 // The state New gives: every default, no graphs and no data lists.

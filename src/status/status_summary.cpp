@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "drawing_summary.h"
 #include "format_number.h"
 
 namespace {
@@ -118,6 +119,7 @@ std::string FormatStatusSummary(const TStatus& s) {
     }
     out += "Scatter plots: " + std::to_string(s.ScatterPlots.size()) + "\n";
     for (size_t i = 0; i < s.ScatterPlots.size(); ++i) out += PlotLine(s, i, s.ScatterPlots[i]);
+    out += DrawingSummaryText(s);
     out += "Window: x " + num(w.XMin) + " to " + num(w.XMax) + ", y " + num(w.YMin) + " to " +
            num(w.YMax) + "\n";
     out += "Spacing: x " + num(w.XScl) + ", y " + num(w.YScl) + ", radius " + num(w.RadScl) +
@@ -179,6 +181,6 @@ std::string FormatStatusJson(const TStatus& s) {
     out += "],\"window\":{\"xmin\":" + JsonNumber(w.XMin) + ",\"xmax\":" + JsonNumber(w.XMax) +
            ",\"ymin\":" + JsonNumber(w.YMin) + ",\"ymax\":" + JsonNumber(w.YMax) +
            ",\"xscl\":" + JsonNumber(w.XScl) + ",\"yscl\":" + JsonNumber(w.YScl) +
-           "},\"degrees\":" + JsonBool(s.Expr.Degrees) + "}\n";
+           "},\"degrees\":" + JsonBool(s.Expr.Degrees) + DrawingSummaryJson(s) + "}\n";
     return out;
 }

@@ -51,6 +51,12 @@ TEST(AutoWindow, ProportionalKeepsYAndTheXCentre) {
     EXPECT_EQ(b, (TViewBounds{-18, -10, 22, 10}));
     in.Height = 0;
     EXPECT_FALSE(ComputeAutoWindow(b, s, awProportional, in));
+    // Twice the height as width would be beyond the real type's range: refused.
+    in.Height = 200;
+    const TViewBounds tall{-1, -4e4931L, 1, 4e4931L};
+    b = tall;
+    EXPECT_FALSE(ComputeAutoWindow(b, s, awProportional, in));
+    EXPECT_EQ(b, tall);
 }
 
 std::unique_ptr<TDataList> ListOf(std::initializer_list<Real> items) {
@@ -85,12 +91,14 @@ TEST(AutoWindow, FitToScatterplotsWidensByATwentieth) {
 TEST(AutoWindow, FitToScatterplotsChangesNothingWithoutTwoRanges) {
     auto same = ListOf({3, 3}), other = ListOf({1, 2}), empty = ListOf({});
     auto huge = ListOf({-1.1e4932L, 1.1e4932L}), nan = ListOf({NAN, 1});
+    auto wide = ListOf({-1e4932L, 1e4932L});
     const std::vector<std::vector<TPointSeries>> cases = {
         {},                            // no plot
         {{empty.get(), other.get()}},  // no point
         {{same.get(), other.get()}},   // all on one vertical line
         {{other.get(), same.get()}},   // all on one horizontal line
         {{huge.get(), other.get()}},   // the widened window overflows
+        {{wide.get(), other.get()}},   // finite bounds, but a width beyond the largest real
         {{nan.get(), other.get()}},    // a first point that is no number
     };
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -520,8 +520,8 @@ TEST_F(MainWindow, MenuBarCaptionsShortcutsSeparatorsAndHelp) {
                                 "D&rawing|0", "&Help|0"}));
     const std::pair<const QMenu*, QStringList> menus[] = {
         {m.File1,
-         {"&New||0", "&Open...||0", "&Save||0", "Save &As...||0", "-", "&Print Graph...||0", "-",
-          "E&xit||0"}},
+         {"&New|Ctrl+N|0", "&Open...||0", "&Save|Ctrl+S|0", "Save &As...|Ctrl+Shift+S|0", "-",
+          "&Print Graph...||0", "-", "E&xit|Ctrl+Q|0"}},
         {m.Edit1, {"&Copy Graph|Ctrl+C|2"}},
         {m.Graph1,
          {"&Cartesian|Ctrl+A|3", "&Parametric|Ctrl+P|4", "P&olar|Ctrl+O|5", "&Window||6", "-",

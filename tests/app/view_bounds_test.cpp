@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 void ExpectBounds(const TViewBounds& b, Real xMin, Real yMin, Real xMax, Real yMax) {
@@ -56,6 +59,32 @@ TEST(ViewBounds, ZoomBoxWithoutWidthOrHeightIsRefused) {
     EXPECT_FALSE(ZoomBoxWindow(TViewBounds{}, 400, 200, 100, 50, 100, 150, result));
     EXPECT_FALSE(ZoomBoxWindow(TViewBounds{}, 400, 200, 100, 50, 300, 50, result));
     EXPECT_EQ(result, (TViewBounds{1, 2, 3, 4}));
+}
+
+// Steps whose result would have a width or height beyond the real type's range (or lose the
+// window's order) are refused: the window stays as it was.
+TEST(ViewBounds, StepsThatWouldBreakTheWindowAreRefused) {
+    const Real big = 5e4931L;
+    const TViewBounds wide{-big, -1, big, 1};
+    const TViewBounds right{0, -1, 1e4932L, 1};
+    const TViewBounds high{-1, 0, 1, 1e4932L};
+    EXPECT_TRUE(UsableBounds(wide));
+    EXPECT_FALSE(UsableBounds(TViewBounds{-1.1e4932L, -1, 1.1e4932L, 1}));
+    EXPECT_FALSE(UsableBounds(TViewBounds{1, -1, 1, 1}));
+    EXPECT_FALSE(UsableBounds(TViewBounds{-1, -1, std::numeric_limits<Real>::infinity(), 1}));
+    EXPECT_EQ(ZoomedOut(wide), wide);
+    EXPECT_EQ(ScrolledHorizontally(right, 100), right);
+    EXPECT_EQ(ScrolledVertically(high, -100), high);
+    EXPECT_EQ(HandScrolled(right, 400, 200, 100, 100, 0, 100), right);
+    // A step that stays within range is taken as before.
+    EXPECT_NE(ZoomedIn(wide), wide);
+    EXPECT_NE(ScrolledByKey(right, TScrollKey::Left), right);
+    // Adjacent pixels of a window at the real type's resolution hold the same x.
+    const Real one = 1;
+    const TViewBounds fine{one, 0, std::nextafter(one, Real(2)), 1};
+    TViewBounds result{};
+    EXPECT_FALSE(ZoomBoxWindow(fine, 400, 200, 10, 10, 12, 100, result));
+    EXPECT_EQ(result, TViewBounds{});
 }
 
 }  // namespace

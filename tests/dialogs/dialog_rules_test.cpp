@@ -26,6 +26,13 @@ TEST(WindowDialogRules, BoundsThenSpacingsWhenAxesOrGridAreShown) {
          "The left boundry of the window must be less than the right"},
         {"bottom > top", 0, 1, 3, 2, 1, 1, 1, 15, true, false, TWindowField::YMin,
          "The bottom boundry of the window must be less than the top"},
+        // Each bound is a number, but their difference is beyond the largest one.
+        {"width overflows", -1.1e4932L, 1.1e4932L, -10, 10, 1, 1, 1, 15, true, false,
+         TWindowField::XMin, "The left and right boundaries of the window are too far apart"},
+        {"height overflows", -10, 10, -1e4932L, 1e4932L, 1, 1, 1, 15, false, false,
+         TWindowField::YMin, "The bottom and top boundaries of the window are too far apart"},
+        {"widest that passes", -5.9e4931L, 5.9e4931L, -10, 10, 1, 1, 1, 15, true, false,
+         TWindowField::None, ""},
         {"nothing shown", 0, 1, 0, 1, 0, -1, 0, 0, false, false, TWindowField::None, ""},
         {"x spacing", 0, 1, 0, 1, 0, 0, 0, 0, true, false, TWindowField::XScl,
          "The X axis/grid spacing must be greater than zero"},

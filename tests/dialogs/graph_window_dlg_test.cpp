@@ -74,6 +74,17 @@ TEST_F(GraphWindowDlgTest, RefusesWithTheMessageAtTheFaultyField) {
     DeleteDataList(list);
 }
 
+// Bounds that are numbers each but whose difference is not: refused, nothing taken over.
+TEST_F(GraphWindowDlgTest, RefusesBoundsTooFarApart) {
+    Type("XMinEdit", "-1.1E4932");
+    Type("XMaxEdit", "1.1E4932");
+    ClickOk();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "The left and right boundaries of the window are too far apart");
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(Focused(), Field("XMinEdit"));
+}
+
 TEST_F(GraphWindowDlgTest, EnterInAFieldChecksAndAcceptsLikeOk) {
     Type("XMinEdit", "2+3");
     Type("XMaxEdit", "6");

@@ -1,5 +1,6 @@
 // TNumberEdit: conversion on leaving, focus-dependent display, invalid entries and their colour.
 #include <QLineEdit>
+#include <functional>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -129,6 +130,33 @@ TEST_F(NumberEditTest, WithoutColourChangeAnInvalidEntryKeepsItsBackground) {
     TypeAndLeave("1/0");
     EXPECT_FALSE(edit->Valid());
     EXPECT_FALSE(Yellow());
+}
+
+// A field too narrow for its number shows the number's start while it is not being edited, so
+// that bounds which differ only in their last digits still look different.
+TEST_F(NumberEditTest, ANarrowFieldShowsTheStartOfALongNumberWhenNotEdited) {
+    edit->setFixedWidth(60);
+    const QString longText = QStringLiteral("-1.23456789012345678E-17+0*1234567890");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"set while unfocused",
+         [&] {
+             other->setFocus();
+             edit->SetRealNumber(-1.2345678901234567e-17L);
+         }},
+        {"typed and left", [&] { TypeAndLeave(QStringLiteral("-1.2345678901234567E-17")); }},
+        {"invalid and left", [&] { TypeAndLeave(longText + QStringLiteral("+")); }},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        ASSERT_FALSE(edit->hasFocus()) << c.what;
+        EXPECT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << c.what;
+        EXPECT_EQ(edit->cursorPosition(), 0) << c.what;
+        EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10)
+            << c.what;  // the start is in view
+    }
 }
 
 TEST_F(NumberEditTest, WithoutARoutineReadsPlainDecimals) {

@@ -51,6 +51,8 @@ TEST_F(PreferencesDlgTest, FillAndValues) {
     EXPECT_TRUE(back.Degrees);
     EXPECT_EQ(back.Decimals, 7);
     EXPECT_TRUE(back.DotGraphs);
+    EXPECT_FALSE(back.SmoothCurves);
+    EXPECT_FALSE(back.AutoTickSpacing);
 
     p.Decimals = -1;
     dlg.Fill(p);
@@ -58,6 +60,28 @@ TEST_F(PreferencesDlgTest, FillAndValues) {
     EXPECT_FALSE(numDecs->isEnabled());
     EXPECT_FALSE(Child<QLabel>(&dlg, "DecimalsLabel")->isEnabled());
     EXPECT_EQ(dlg.Values().Decimals, -1);
+}
+
+// The user's own preferences are off at first and carried both ways; a click changes them.
+TEST_F(PreferencesDlgTest, SmoothCurvesAndAutomaticTickSpacing) {
+    auto* smooth = Child<QCheckBox>(&dlg, "SmoothCurves");
+    auto* ticks = Child<QCheckBox>(&dlg, "AutoTickSpacing");
+    EXPECT_FALSE(smooth->isChecked());
+    EXPECT_FALSE(ticks->isChecked());
+    EXPECT_EQ(smooth->text(), "Smooth &curves");
+    TPreferences p;
+    p.SmoothCurves = true;
+    dlg.Fill(p);
+    EXPECT_TRUE(smooth->isChecked());
+    EXPECT_FALSE(ticks->isChecked());
+    TWindowSettings s;
+    ASSERT_TRUE(RunEdit(p, s, [&] {
+        Click(smooth);
+        Click(ticks);
+        Click(Child<QPushButton>(&dlg, "OKBtn"));
+    }));
+    EXPECT_FALSE(p.SmoothCurves);
+    EXPECT_TRUE(p.AutoTickSpacing);
 }
 
 TEST_F(PreferencesDlgTest, OkConvertsThePolarRangeSetsTheLanguageAndReparses) {
@@ -102,6 +126,21 @@ TEST_F(PreferencesDlgTest, CancelTakesNothingOver) {
     EXPECT_FALSE(p.Degrees);
     EXPECT_FALSE(Degrees);
     EXPECT_NEAR(static_cast<double>(s.ThetaMax), 2 * 3.14159265358979, 1e-12);
+}
+
+// The status line is as wide as the widest hint from the start: moving the focus never resizes
+// the dialog (which moved its buttons under the pointer).
+TEST_F(PreferencesDlgTest, HintsDoNotResizeTheDialog) {
+    ShowActive(&dlg);
+    QCoreApplication::processEvents();
+    const int width = dlg.width();
+    auto* status = Child<QLabel>(&dlg, "StatusLine");
+    for (const char* name : {"SmoothCurves", "AutoTickSpacing", "AnglesRadians", "Dot"}) {
+        Child<QWidget>(&dlg, name)->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(status->text().isEmpty()) << name;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dlg.width(), width) << name;
+    }
 }
 
 TEST_F(PreferencesDlgTest, ButtonsLeaveTheStatusLineAlone) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "graph_font.h"
+#include "graph_frame.h"
 #include "graph_mapping.h"
 #include "recording_draw.h"
 #include "render_graph.h"
@@ -98,6 +99,55 @@ TEST(CartesianFrame, LabelEveryAndDenseTicks) {
     s = DefaultWindowSettings();
     s.LabelTicks = false;
     EXPECT_TRUE(Picture(s).Texts().empty());
+}
+
+// Which directions a picture leaves out as too dense, as the view reports it: exactly those the
+// frame does not draw.
+TEST(CartesianFrame, TicksLeftOutWhenTheyWouldMerge) {
+    struct Case {
+        const char* what;
+        void (*change)(TWindowSettings&);
+        bool x, y;
+    } cases[] = {
+        {"default", [](TWindowSettings&) {}, false, false},
+        {"x 2000 intervals", [](TWindowSettings& s) { s.XScl = 0.01L; }, true, false},
+        {"y 279 intervals on 279 rows", [](TWindowSettings& s) { s.YScl = Real(20) / 279; }, false,
+         true},
+        {"zoomed far out",
+         [](TWindowSettings& s) {
+             s.XMin = s.YMin = -1e4;
+             s.XMax = s.YMax = 1e4;
+         },
+         true, true},
+        {"far from the origin",
+         [](TWindowSettings& s) {
+             s.XMin = 1e25L;
+             s.XMax = 1e25L + 1e7L;
+             s.XScl = 1e5L;  // 100 intervals, but 1e25 + 1e5 == 1e25
+         },
+         true, false},
+        {"neither axes nor grid",
+         [](TWindowSettings& s) {
+             s.ShowAxes = false;
+             s.XScl = 0.01L;
+         },
+         false, false},
+        {"polar, circles dense",
+         [](TWindowSettings& s) {
+             s.GraphType = kPolarGraph;
+             s.RadScl = 0.01L;
+         },
+         true, false},
+        {"polar, default", [](TWindowSettings& s) { s.GraphType = kPolarGraph; }, false, false},
+    };
+    for (const Case& c : cases) {
+        TWindowSettings s = DefaultWindowSettings();
+        c.change(s);
+        const TTicksLeftOut out = TicksLeftOut(s, kW, kH);
+        EXPECT_EQ(out.X, c.x) << c.what;
+        EXPECT_EQ(out.Y, c.y) << c.what;
+        EXPECT_EQ(out.Any(), c.x || c.y) << c.what;
+    }
 }
 
 TEST(CartesianFrame, GridAlone) {

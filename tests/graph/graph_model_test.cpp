@@ -84,6 +84,28 @@ TEST(Mapping, EmptyAreaDividesByNothing) {
     EXPECT_EQ(empty.PixelToWorldY(5), -10);
 }
 
+// Windows whose width and height are finite but near the largest real: the mapping must not
+// overflow on the way (a product beyond the range would put every point off the area).
+TEST(Mapping, WindowsNearTheRangeOfTheRealTypeMapSanely) {
+    const Real big = 5e4931L;  // 2 * big is finite, 557 * big is not
+    const TGraphMapping wide(-big, big, -big, big, 557, 279);
+    EXPECT_EQ(wide.WorldToPixelX(0), 278);
+    EXPECT_EQ(wide.WorldToPixelY(0), 140);
+    EXPECT_EQ(wide.WorldToPixelX(-big), 0);
+    EXPECT_EQ(wide.WorldToPixelX(big), 557);
+    EXPECT_EQ(wide.WorldToPixelY(big), 0);
+    EXPECT_EQ(wide.WorldToPixelY(-big), 279);
+    EXPECT_EQ(wide.WorldToPixelX(std::numeric_limits<Real>::infinity()), kFarPixel);
+    for (int px : {0, 1, 278, 557}) {
+        const Real x = wide.PixelToWorldX(px);
+        const Real y = wide.PixelToWorldY(px % 280);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y)) << px;
+        EXPECT_EQ(wide.WorldToPixelX(x), px) << px;
+    }
+    EXPECT_EQ(wide.PixelToWorldX(0), -big);
+    EXPECT_EQ(wide.PixelToWorldY(279), -big);
+}
+
 TEST(TickLabel, ThreeSignificantDigits) {
     const struct {
         Real value;
@@ -156,6 +178,16 @@ TEST(WindowSettings, DefaultsAndRules) {
         {[](TWindowSettings& s) { s.ThetaMax = -1; }, "ThetaMax must not be less than ThetaMin"},
         {[](TWindowSettings& s) { s.XMin = std::numeric_limits<Real>::quiet_NaN(); },
          "XMin must be less than XMax"},
+        {[](TWindowSettings& s) {
+             s.XMin = -1.1e4932L;
+             s.XMax = 1.1e4932L;
+         },
+         "XMax - XMin is not a finite number"},
+        {[](TWindowSettings& s) {
+             s.YMin = -1e4932L;
+             s.YMax = 1e4932L;
+         },
+         "YMax - YMin is not a finite number"},
     };
     for (const auto& b : broken) {
         TWindowSettings s = d;

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <memory>
+#include <set>
 
 #include "graph_mapping.h"
 #include "plot_graph.h"
@@ -373,6 +374,41 @@ TEST(Picture, DirectLinesPaintWhatThePainterPaints) {
             EXPECT_EQ(direct, painted)
                 << "type " << static_cast<int>(c.type) << (dots ? ", dots" : "");
         }
+    }
+}
+
+// A smooth surface antialiases the curves but keeps one-pixel axes on their own pixels; a
+// surface made smooth and plain again paints exactly what a plain one does.
+TEST(Picture, SmoothCurvesAreAntialiasedAndPlainOnesUnchanged) {
+    const TWindowSettings s = Settings(kCartesianGraph);
+    auto sine = Graph("sin x", kCartesianGraph, "");
+    auto parabola = Graph("x^2/10-3", kCartesianGraph, "");
+    parabola->Color = kColorBlue;
+    std::vector<TGraphInfo*> graphs{sine.get(), parabola.get()};
+    auto render = [&](int smooth) {  // 0 plain, 1 smooth, 2 smooth then plain again
+        QImage image = BlankImage(kW, kH);
+        TKxDraw d(&image);
+        d.SetSmooth(smooth >= 1);
+        if (smooth == 2) d.SetSmooth(false);
+        RenderGraph(graphs, {}, d, kW, kH, false, s, true);
+        return image;
+    };
+    auto colours = [](const QImage& image) {
+        std::set<QRgb> seen;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) seen.insert(image.pixel(x, y));
+        return seen.size();
+    };
+    const QImage plain = render(0), smooth = render(1);
+    EXPECT_EQ(render(2), plain);
+    EXPECT_LE(colours(plain), 4u);  // background, axes and the two graph colours
+    EXPECT_GT(colours(smooth), 20u);
+    const TGraphMapping m(s, kW, kH);
+    const int axisRow = m.WorldToPixelY(0);
+    for (int x : {5, 50, 400}) {  // columns where no curve comes near the axis
+        EXPECT_EQ(PixelColor(smooth, x, axisRow), kColorBlack) << x;
+        EXPECT_EQ(PixelColor(smooth, x, axisRow + 1), kColorWhite) << x;
+        EXPECT_EQ(PixelColor(smooth, x, axisRow - 1), kColorWhite) << x;
     }
 }
 

@@ -64,6 +64,25 @@ TEST_F(RenderCli, OptionsShapeThePicture) {
     EXPECT_EQ(dots.status, 0) << dots.err;
 }
 
+// --smooth antialiases: a sine curve gets shades between its colour and the background; without
+// it the picture holds only whole colours.
+TEST_F(RenderCli, SmoothDrawsShadesPlainDrawsWholeColours) {
+    auto shades = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const TColor c = At(image, x, y);
+                count += c != kColorWhite && c != kColorBlack && c != kColorRed;
+            }
+        return count;
+    };
+    const std::string plain = Out("plain.png"), smooth = Out("smooth.png");
+    ASSERT_EQ(Render("--no-labels --graph 'sin x' -o '" + plain + "'").status, 0);
+    ASSERT_EQ(Render("--no-labels --smooth --graph 'sin x' -o '" + smooth + "'").status, 0);
+    EXPECT_EQ(shades(QImage(QString::fromStdString(plain))), 0);
+    EXPECT_GT(shades(QImage(QString::fromStdString(smooth))), 100);
+}
+
 TEST_F(RenderCli, VectorFormats) {
     for (const char* name : {"c.svg", "c.pdf", "C.SVG"}) {
         const std::string out = Out(name);

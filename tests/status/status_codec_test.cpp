@@ -222,6 +222,8 @@ TEST(StatusRoundTrip, EverySavedFieldComesBack) {
     EXPECT_EQ(back.Expr.Decimals, s.Expr.Decimals);
     EXPECT_EQ(back.ShowToolbar, s.ShowToolbar);
     EXPECT_EQ(back.Graphs, s.Graphs);
+    EXPECT_EQ(back.TextBoxes, s.TextBoxes);
+    EXPECT_EQ(back.Lines, s.Lines);
     EXPECT_EQ(back.ScatterPlots, s.ScatterPlots);
     ASSERT_EQ(back.Lists.size(), s.Lists.size());
     for (size_t i = 0; i < s.Lists.size(); ++i) {

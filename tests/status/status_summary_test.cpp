@@ -32,7 +32,7 @@ TEST(StatusSummary, JsonHoldsGraphsListsWindowAndAngleMode) {
         "\"y\":\"Row Numbers\",\"shape\":\"triangle\",\"line_color\":\"#008000\","
         "\"fill_color\":\"#808080\",\"visible\":false,\"connect\":true}],"
         "\"window\":{\"xmin\":-2.5,\"xmax\":10,\"ymin\":-10,\"ymax\":10,\"xscl\":1,"
-        "\"yscl\":1E20},\"degrees\":true}\n");
+        "\"yscl\":1E20},\"degrees\":true,\"text_boxes\":[],\"lines\":[]}\n");
 }
 
 TEST(StatusSummary, JsonStringsAreEscaped) {

@@ -65,5 +65,19 @@ TStatus SampleStatus() {
     s.Lists = {{"L1", {1, 2}}, {"_empty", {}}, {"Big", {1e4000L, -0.0L, 5e-4940L, 3.5L}}};
     s.ScatterPlots = {{"Plot1", {0, 3, ssCircle, 0x102030, 0x405060, false, true}},
                       {"", {2, 1, ssTriangle, 0x708090, 0xA0B0C0, true, false}}};
+    s.TextBoxes = {{1,
+                    "a\nb",
+                    {"Liberation Mono", 20, true, false, true},
+                    0x0000FF,
+                    0x00FF00,
+                    false,
+                    TStoredAlign::Center,
+                    false,
+                    kAllGraphTypes,
+                    -1.5L,
+                    2.25L,
+                    -3,
+                    4}};
+    s.Lines = {{0, 0x112233, 0x445566, 2, 1, false, kPolarGraph, 1, 2, 3, 4, 5, 6, 7, 8}};
     return s;
 }

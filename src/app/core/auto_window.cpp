@@ -33,9 +33,7 @@ bool FitToScatter(TViewBounds& b, const std::vector<TPointSeries>& plots) {
     const TViewBounds fitted{minX - wx, minY - wy, maxX + wx, maxY + wy};
     // Values near the limits of the real type (or not numbers at all) would give a window the
     // picture cannot map; the window stays as it was then.
-    for (Real r : {fitted.XMin, fitted.YMin, fitted.XMax, fitted.YMax})
-        if (!std::isfinite(r)) return false;
-    if (!(fitted.XMin < fitted.XMax && fitted.YMin < fitted.YMax)) return false;
+    if (!UsableBounds(fitted)) return false;
     b = fitted;
     return true;
 }
@@ -68,9 +66,12 @@ bool ComputeAutoWindow(TViewBounds& b, TAutoSpacing& spacing, int tag,
         case awProportional: {
             if (input.Width <= 0 || input.Height <= 0) return false;
             const Real width = Real(input.Width) / input.Height * (b.YMax - b.YMin);
-            const Real centre = (b.XMin + b.XMax) / 2;
-            b.XMin = centre - width / 2;
-            b.XMax = centre + width / 2;
+            const Real centre = b.XMin / 2 + b.XMax / 2;  // halves first: the sum may overflow
+            TViewBounds proportional = b;
+            proportional.XMin = centre - width / 2;
+            proportional.XMax = centre + width / 2;
+            if (!UsableBounds(proportional)) return false;
+            b = proportional;
             return true;
         }
         case awFitScatter:

@@ -1,6 +1,7 @@
 #include "status_transfer.h"
 
 #include "data_list.h"
+#include "drawing_status.h"
 #include "live_data_lists.h"
 #include "status_graphs.h"
 
@@ -21,7 +22,7 @@ TStatus TakeStatus(const TWork& work) {
             }
         }
     }
-    // Drawing objects add their sections here, from their containers in TWork.
+    StoreDrawings(work.Drawings, status);
     status.Lists = TakeLiveDataLists();
     for (const TNamedScatterPlot& p : work.ScatterPlots) {
         TScatterPlotRecord record = *p.Plot;
@@ -53,6 +54,7 @@ void ApplyStatus(TWork& work, const TStatus& status) {
                                                         static_cast<TGraphType>(type), status.Expr);
     work.AssignGraphs(std::move(lines), status.Window.GraphType);
     work.ShowToolbar = status.ShowToolbar;
+    RestoreDrawings(status, work.Drawings);
 }
 
 void ResetWorkSettings(TWork& work) {

@@ -1,19 +1,33 @@
 #include "view_bounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "graph_mapping.h"
+
+bool UsableBounds(const TViewBounds& b) {
+    return b.XMin < b.XMax && b.YMin < b.YMax && std::isfinite(b.XMax - b.XMin) &&
+           std::isfinite(b.YMax - b.YMin);
+}
+
+namespace {
+
+TViewBounds UsableOr(const TViewBounds& result, const TViewBounds& before) {
+    return UsableBounds(result) ? result : before;
+}
+
+}  // namespace
 
 TViewBounds ZoomedIn(const TViewBounds& b) {
     const Real dx = (b.XMax - b.XMin) / 5;
     const Real dy = (b.YMax - b.YMin) / 5;
-    return {b.XMin + dx, b.YMin + dy, b.XMax - dx, b.YMax - dy};
+    return UsableOr({b.XMin + dx, b.YMin + dy, b.XMax - dx, b.YMax - dy}, b);
 }
 
 TViewBounds ZoomedOut(const TViewBounds& b) {
     const Real dx = (b.XMax - b.XMin) / 5;
     const Real dy = (b.YMax - b.YMin) / 5;
-    return {b.XMin - dx, b.YMin - dy, b.XMax + dx, b.YMax + dy};
+    return UsableOr({b.XMin - dx, b.YMin - dy, b.XMax + dx, b.YMax + dy}, b);
 }
 
 TViewBounds ScrolledHorizontally(const TViewBounds& origin, int position) {
@@ -21,7 +35,7 @@ TViewBounds ScrolledHorizontally(const TViewBounds& origin, int position) {
     TViewBounds b = origin;
     b.XMin += c;
     b.XMax += c;
-    return b;
+    return UsableOr(b, origin);
 }
 
 TViewBounds ScrolledVertically(const TViewBounds& origin, int position) {
@@ -29,7 +43,7 @@ TViewBounds ScrolledVertically(const TViewBounds& origin, int position) {
     TViewBounds b = origin;
     b.YMin += c;
     b.YMax += c;
-    return b;
+    return UsableOr(b, origin);
 }
 
 TViewBounds ScrolledByKey(const TViewBounds& b, TScrollKey key) {
@@ -54,7 +68,7 @@ TViewBounds ScrolledByKey(const TViewBounds& b, TScrollKey key) {
             r.YMax += dy;
             break;
     }
-    return r;
+    return UsableOr(r, b);
 }
 
 TViewBounds HandScrolled(const TViewBounds& b, int width, int height, int lastX, int lastY, int x,
@@ -62,7 +76,7 @@ TViewBounds HandScrolled(const TViewBounds& b, int width, int height, int lastX,
     if (width <= 0 || height <= 0) return b;
     const Real dx = (b.XMax - b.XMin) * (lastX - x) / width;
     const Real dy = (b.YMax - b.YMin) * (y - lastY) / height;
-    return {b.XMin + dx, b.YMin + dy, b.XMax + dx, b.YMax + dy};
+    return UsableOr({b.XMin + dx, b.YMin + dy, b.XMax + dx, b.YMax + dy}, b);
 }
 
 bool ZoomBoxWindow(const TViewBounds& b, int width, int height, int x1, int y1, int x2, int y2,
@@ -72,9 +86,9 @@ bool ZoomBoxWindow(const TViewBounds& b, int width, int height, int x1, int y1, 
     const TGraphMapping map(b.XMin, b.XMax, b.YMin, b.YMax, width, height);
     auto worldX = [&](int px) { return map.PixelToWorldX(px); };
     auto worldY = [&](int py) { return map.PixelToWorldY(py); };
-    result.XMin = worldX(std::min(x1, x2));
-    result.XMax = worldX(std::max(x1, x2));
-    result.YMin = worldY(std::max(y1, y2));
-    result.YMax = worldY(std::min(y1, y2));
+    const TViewBounds box{worldX(std::min(x1, x2)), worldY(std::max(y1, y2)),
+                          worldX(std::max(x1, x2)), worldY(std::min(y1, y2))};
+    if (!UsableBounds(box)) return false;
+    result = box;
     return true;
 }

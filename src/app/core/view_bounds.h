@@ -15,6 +15,10 @@ inline bool operator==(const TViewBounds& a, const TViewBounds& b) {
     return a.XMin == b.XMin && a.YMin == b.YMin && a.XMax == b.XMax && a.YMax == b.YMax;
 }
 
+// What every window keeps: finite bounds, XMin < XMax, YMin < YMax, and a width and height
+// that are finite too. Every step below that would break this leaves the window as it was.
+bool UsableBounds(const TViewBounds& b);
+
 // Shrinks the window to 3/5 (in) or grows it to 7/5 (out) around its centre.
 TViewBounds ZoomedIn(const TViewBounds& b);
 TViewBounds ZoomedOut(const TViewBounds& b);
@@ -32,7 +36,8 @@ TViewBounds ScrolledByKey(const TViewBounds& b, TScrollKey key);
 TViewBounds HandScrolled(const TViewBounds& b, int width, int height, int lastX, int lastY, int x,
                          int y);
 
-// Zoom box from two pixel corners in either order; false (and b untouched) when the box has no
-// width or no height.
+// Zoom box from two pixel corners in either order; false (and result untouched) when the box has
+// no width or no height, or its corners hold the same world value (a window at the real type's
+// resolution).
 bool ZoomBoxWindow(const TViewBounds& b, int width, int height, int x1, int y1, int x2, int y2,
                    TViewBounds& result);

@@ -9,6 +9,7 @@
 
 #include "auto_window.h"
 #include "data_list.h"
+#include "drawing_objects.h"
 #include "expr_settings.h"
 #include "graph_lines.h"
 #include "scatter_plot.h"
@@ -72,6 +73,8 @@ class TWork : public QObject {
     TRowNumbersDataList RowNumbers;
     // Every plot's two lists, for fitting the window to their points.
     std::vector<TPointSeries> ScatterPoints() const;
+    // The text boxes and lines over the graph, of every graph type, in stacking order.
+    TDrawingObjects Drawings;
     // The language's angle mode and decimals.
     static ExprSettings Language() { return CurrentExprSettings(); }
     static void SetLanguage(const ExprSettings& settings) { ApplyExprSettings(settings); }

@@ -8,17 +8,26 @@
 
 #include "help_context.h"
 
-struct HelpTopic {
-    int context;           // the number windows and dialogs ask for (1 = contents)
-    QString title;         // same text as the topic's <title>
-    QStringList keywords;  // index entries that lead to this topic
-    QString resource;      // Qt resource path, e.g. ":/help/regression.html"
+// An index entry of a topic and the section it is about: the name of an anchor in the topic's
+// page, or empty for the topic as a whole.
+struct HelpKeyword {
+    QString text;
+    QString anchor;
 };
 
-// One line of the Topic Search list: a topic title or a keyword, and the topic it opens.
+struct HelpTopic {
+    int context;                        // the number windows and dialogs ask for (1 = contents)
+    QString title;                      // same text as the topic's <title>
+    std::vector<HelpKeyword> keywords;  // index entries that lead to this topic
+    QString resource;                   // Qt resource path, e.g. ":/help/regression.html"
+};
+
+// One line of the Topic Search list: a topic title or a keyword, the topic it opens and the
+// section of that topic it lands on (empty: the top).
 struct HelpIndexEntry {
     QString text;
     int context;
+    QString anchor = QString();
 };
 
 constexpr int kHelpContentsContext = hcContents;
@@ -42,5 +51,5 @@ std::vector<HelpIndexEntry> BuildHelpIndex();
 // An empty or blank filter matches everything.
 bool HelpIndexEntryMatches(const HelpIndexEntry& entry, const QString& filter);
 
-// The Qt resource URL of a topic ("qrc:/help/x.html").
-QString HelpTopicUrl(const HelpTopic& topic);
+// The Qt resource URL of a topic ("qrc:/help/x.html"), with "#anchor" when one is given.
+QString HelpTopicUrl(const HelpTopic& topic, const QString& anchor = QString());

@@ -2,9 +2,11 @@
 // with contents, back/forward navigation and a Topic Search mode over the keyword index.
 #include "help_window.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QScreen>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,10 +16,14 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include "help_placement.h"
 
 namespace {
 
 constexpr int kContextRole = Qt::UserRole;
+constexpr int kAnchorRole = Qt::UserRole + 1;
 
 QToolButton* MakeButton(const QString& name, const QString& text, const QString& tip,
                         QWidget* parent) {
@@ -95,6 +101,7 @@ THelpWindow::THelpWindow(QWidget* parent)
     BuildIndex();
     searchPanel_->setVisible(false);
     searchEdit_->installEventFilter(this);
+    indexList_->installEventFilter(this);
 
     connect(contentsButton, &QToolButton::clicked, this, [this] { ShowContents(); });
     connect(searchButton_, &QToolButton::toggled, this, [this](bool on) {
@@ -110,7 +117,8 @@ THelpWindow::THelpWindow(QWidget* parent)
     connect(searchEdit_, &QLineEdit::textChanged, this, &THelpWindow::ApplyFilter);
     connect(searchEdit_, &QLineEdit::returnPressed, this,
             [this] { OpenIndexItem(indexList_->currentItem()); });
-    connect(indexList_, &QListWidget::itemActivated, this, &THelpWindow::OpenIndexItem);
+    // A single click only selects, whatever the style's habit; a double click or Enter opens.
+    connect(indexList_, &QListWidget::itemDoubleClicked, this, &THelpWindow::OpenIndexItem);
 }
 
 const std::vector<HelpTopic>& THelpWindow::HelpTopics() {
@@ -121,10 +129,51 @@ void THelpWindow::ShowHelpContext(int context) {
     const HelpTopic* topic = FindHelpTopic(context);
     if (!topic) topic = FindHelpTopic(kHelpContentsContext);
     browser_->setSource(QUrl(HelpTopicUrl(*topic)));
+    Present();
+}
+
+void THelpWindow::Present() {
+    FollowModalDialog();
     if (isMinimized()) showNormal();
     show();
     raise();
     activateWindow();
+}
+
+// Qt lets a modal dialog block every window but its own descendants, so the help window's
+// platform window is made a transient child of the dialog for as long as the dialog is open,
+// and placed beside it.
+void THelpWindow::FollowModalDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == this) modal = nullptr;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!windowHandle()) create();
+    QWindow* handle = windowHandle();
+    QWidget* follow = modal ? modal : owner;
+    if (follow && !follow->windowHandle()) follow->winId();
+    QWindow* parentHandle = follow ? follow->windowHandle() : nullptr;
+    if (handle && parentHandle != handle && handle->transientParent() != parentHandle)
+        handle->setTransientParent(parentHandle);
+    if (modal_ && modal_ != modal) modal_->removeEventFilter(this);
+    if (!modal) {
+        modal_ = nullptr;
+        return;
+    }
+    if (modal_ != modal) {
+        modal_ = modal;
+        modal->installEventFilter(this);
+    }
+    QScreen* screen = modal->screen() ? modal->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect frame = frameGeometry();
+    const QRect placed =
+        HelpPlacementBeside(frame, modal->frameGeometry(), screen->availableGeometry());
+    if (placed != frame) {
+        // The frame's extent beyond the client area stays as it is.
+        const QRect inner = geometry();
+        setGeometry(QRect(placed.topLeft() + (inner.topLeft() - frame.topLeft()),
+                          placed.size() - (frame.size() - inner.size())));
+    }
 }
 
 void THelpWindow::ShowTopicSearch(const QString& filter) {
@@ -132,10 +181,7 @@ void THelpWindow::ShowTopicSearch(const QString& filter) {
     SetSearchVisible(true);
     searchEdit_->setText(filter);
     ApplyFilter(filter);
-    if (isMinimized()) showNormal();
-    show();
-    raise();
-    activateWindow();
+    Present();
     searchEdit_->setFocus();
     searchEdit_->selectAll();
 }
@@ -166,7 +212,35 @@ void THelpWindow::SetExternalLinkHandler(std::function<void(const QUrl&)> handle
     externalHandler_ = std::move(handler);
 }
 
+void THelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc closes the window, as in the platform's help viewers; the fields pass it up.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool THelpWindow::event(QEvent* event) {
+    // A modal dialog opened while help is on display: help goes with it instead of freezing.
+    if (event->type() == QEvent::WindowBlocked && isVisible())
+        QTimer::singleShot(0, this, [this] { FollowModalDialog(); });
+    return QWidget::event(event);
+}
+
 bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == indexList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenIndexItem(indexList_->currentItem());
+            return true;
+        }
+    }
+    if (watched == modal_ && event->type() == QEvent::Hide) {
+        // Once the dialog is gone, the next modal one (a message box's owner) or the owner.
+        QTimer::singleShot(0, this, [this] { FollowModalDialog(); });
+        return false;
+    }
     if (watched == searchEdit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
@@ -184,6 +258,7 @@ void THelpWindow::BuildIndex() {
     for (const HelpIndexEntry& entry : BuildHelpIndex()) {
         auto* item = new QListWidgetItem(entry.text, indexList_);
         item->setData(kContextRole, entry.context);
+        item->setData(kAnchorRole, entry.anchor);
         if (const HelpTopic* topic = FindHelpTopic(entry.context)) item->setToolTip(topic->title);
     }
     if (indexList_->count() > 0) indexList_->setCurrentRow(0);
@@ -215,7 +290,7 @@ void THelpWindow::ApplyFilter(const QString& filter) {
 void THelpWindow::OpenIndexItem(QListWidgetItem* item) {
     if (!item || item->isHidden()) return;
     const HelpTopic* topic = FindHelpTopic(item->data(kContextRole).toInt());
-    if (topic) browser_->setSource(QUrl(HelpTopicUrl(*topic)));
+    if (topic) browser_->setSource(QUrl(HelpTopicUrl(*topic, item->data(kAnchorRole).toString())));
 }
 
 void THelpWindow::SetSearchVisible(bool visible) {

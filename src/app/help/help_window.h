@@ -2,6 +2,7 @@
 // with contents, back/forward navigation and a Topic Search mode over the keyword index.
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -20,7 +21,9 @@ class THelpWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // A separate top-level window even when given a parent (the parent only owns it).
+    // A separate top-level window even when given a parent (the parent only owns it). It is
+    // never held up by a modal dialog: while one is open the help window belongs to it, beside
+    // it on the screen, and goes back to its owner when the dialog closes.
     explicit THelpWindow(QWidget* parent = nullptr);
 
     // All numbered topics (contexts 1 to 23) with their titles, keywords and resources.
@@ -45,6 +48,8 @@ class THelpWindow : public QWidget {
     void SetExternalLinkHandler(std::function<void(const QUrl&)> handler);
 
   protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -53,6 +58,10 @@ class THelpWindow : public QWidget {
     void OpenIndexItem(QListWidgetItem* item);
     void SetSearchVisible(bool visible);
     void SourceChanged(const QUrl& url);
+    void Present();
+    void FollowModalDialog();
+
+    QPointer<QWidget> modal_;  // the modal dialog the window belongs to for now
 
     QTextBrowser* browser_;
     QWidget* searchPanel_;

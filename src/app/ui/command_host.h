@@ -18,6 +18,7 @@
 #include <string>
 
 #include "graph_mapping.h"
+#include "user_preferences.h"
 
 class IPictureLayer;
 class QWidget;
@@ -55,6 +56,12 @@ class ICommandHost {
     virtual void ShowStatus(const QString& text) = 0;
     virtual void ShowCoordinates(const QString& text) = 0;
     virtual int SelectedGraphLine() const = 0;
+
+    // The user's own preferences (kept per user, not in the work) and taking new ones over.
+    // Copies, prints and exports set TPictureTarget::Smooth from SmoothCurves().
+    virtual TUserPreferences UserPreferences() const { return {}; }
+    virtual void SetUserPreferences(const TUserPreferences& /*preferences*/) {}
+    bool SmoothCurves() const { return UserPreferences().SmoothCurves; }
 
     // The message helpers, parented to the window.
     void ShowError(const QString& message, int helpContext = 0);

@@ -13,15 +13,12 @@
 #include "help_topics.h"
 #include "main_menu.h"
 #include "messages.h"
+#include "settings_store.h"
 #include "status_errors.h"
 #include "status_file.h"
 #include "status_transfer.h"
 
 namespace {
-
-// The per-user store of the recent-file list, whatever names the application was given.
-const char* const kSettingsOrganization = "Velnoria";
-const char* const kSettingsApplication = "Quorvane";
 
 std::string NativeName(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();
@@ -234,6 +231,7 @@ void TFileCommands::ClearAll() {
     work.ClearGraphs();
     work.ScatterPlots.clear();
     DeleteAllDataLists();
+    work.Drawings.Clear();
     work.Changed(wcPicture | wcMenus);
 }
 

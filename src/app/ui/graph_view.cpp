@@ -1,5 +1,7 @@
 #include "graph_view.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QEvent>
@@ -17,6 +19,7 @@
 #include "focus_paint_box.h"
 #include "graph_toolbar.h"
 #include "kx_draw.h"
+#include "picture_scale.h"
 #include "render_graph.h"
 
 namespace {
@@ -76,24 +79,54 @@ void TGraphView::SetBounds(const TViewBounds& b) {
     settings_.YMin = b.YMin;
     settings_.XMax = b.XMax;
     settings_.YMax = b.YMax;
+    host_->BoundsStepped(settings_, box_->width(), box_->height());
 }
 
 void TGraphView::RedrawGraph() {
     if (!gate_.Request()) return;
     dirty_ = false;
     const int w = box_->width(), h = box_->height();
-    picture_ = QImage(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
+    // On a HiDPI screen the picture has the device's pixels, drawn with a larger DeviceScale.
+    const TPictureScale scale = PictureScaleFor(w, h, box_->devicePixelRatioF());
+    picture_ = QImage(std::max(scale.Width, 1), std::max(scale.Height, 1), QImage::Format_RGB32);
+    if (scale.Dpi > 0) {
+        const int dotsPerMeter = static_cast<int>(std::lround(scale.Dpi / 0.0254));
+        picture_.setDotsPerMeterX(dotsPerMeter);
+        picture_.setDotsPerMeterY(dotsPerMeter);
+    }
     picture_.fill(ToQColor(settings_.BackgroundColor));
+    const TWindowSettings settings = work_.PictureSettings();
     {
         TKxDraw surface(&picture_);
         const std::vector<TGraphInfo*> graphs = work_.ShownGraphs();
         const std::vector<IScatterPlotLayer*> plots = host_->ScatterPlotLayers();
-        PaintPicture({graphs, plots, layers_}, surface, w, h, work_.PictureSettings(),
-                     TPictureTarget{});
+        TPictureTarget target;
+        target.Smooth = smooth_;
+        // Drawing objects are painted live over this picture (OnPaintOverlay).
+        target.DrawingObjects = false;
+        PaintPicture({graphs, plots, layers_}, surface, scale.Width, scale.Height, settings,
+                     target);
     }
+    // Shown at the view's size: the painter maps the device pixels onto it.
+    picture_.setDevicePixelRatio(scale.Ratio);
     gate_.Drawn();
+    if (OnPictureRedrawn) OnPictureRedrawn();
     statusChanged_ = true;
     box_->update();
+    if (host_->ShownCoordinates() == readout_) ShowReadout();
+    host_->PictureDrawn(settings, w, h);
+}
+
+void TGraphView::ShowReadout() {
+    if (!pointerInside_ || !box_->rect().contains(pointer_)) {
+        readout_.clear();
+    } else {
+        const TGraphMapping map = Mapping();
+        readout_ = QString::fromStdString(
+            CoordinateText(map.PixelToWorldX(pointer_.x()), map.PixelToWorldY(pointer_.y()),
+                           work_.ShownType(), settings_.GridInDegrees));
+    }
+    host_->ShowCoordinates(readout_);
 }
 
 void TGraphView::ResumeRedraw() {
@@ -195,9 +228,11 @@ void TGraphView::BackgroundColorMenuItemClick() {
 
 void TGraphView::GraphPaintBoxPaint(QPainter& painter) {
     const QRect area = box_->rect();
-    if (picture_.isNull() || picture_.width() < area.width() || picture_.height() < area.height())
+    const QSizeF shown = picture_.deviceIndependentSize();
+    if (picture_.isNull() || shown.width() < area.width() || shown.height() < area.height())
         painter.fillRect(area, ToQColor(settings_.BackgroundColor));
     if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+    if (OnPaintOverlay) OnPaintOverlay(painter);
     if (zoomShown_) {
         // The rubber band inverts what lies under it, so it shows on every background.
         painter.save();
@@ -239,10 +274,9 @@ void TGraphView::GraphPaintBoxMouseDown(QMouseEvent* event) {
 void TGraphView::GraphPaintBoxMouseMove(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     ApplyCursor();
-    const TGraphMapping map = Mapping();
-    host_->ShowCoordinates(QString::fromStdString(
-        CoordinateText(map.PixelToWorldX(pos.x()), map.PixelToWorldY(pos.y()), work_.ShownType(),
-                       settings_.GridInDegrees)));
+    pointer_ = pos;
+    pointerInside_ = true;
+    ShowReadout();
     if (handActive_) {
         SetBounds(HandScrolled(Bounds(), box_->width(), box_->height(), handLast_.x(),
                                handLast_.y(), pos.x(), pos.y()));
@@ -320,5 +354,6 @@ void TGraphView::GraphScrollBarScroll(QScrollBar* bar, int position, bool ended)
 
 bool TGraphView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == box_ && event->type() == QEvent::Resize) RedrawGraph();
+    if (watched == box_ && event->type() == QEvent::Leave) pointerInside_ = false;
     return QObject::eventFilter(watched, event);
 }

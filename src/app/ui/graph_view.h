@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <vector>
 
 #include "auto_window.h"
@@ -31,7 +32,13 @@ class IGraphViewHost {
     // The scatter plots of the picture, in drawing order (none until scatter plots are built).
     virtual std::vector<IScatterPlotLayer*> ScatterPlotLayers() { return {}; }
     virtual void ShowCoordinates(const QString& text) = 0;
+    // What the read-out shows now (another command may have written its own text there).
+    virtual QString ShownCoordinates() const = 0;
     virtual void ShowGraphPopup(const QPoint& globalPos) = 0;
+    // After zooming, scrolling or an automatic window changed the bounds (the user's automatic
+    // tick spacing adjusts the spacings here), and after every picture.
+    virtual void BoundsStepped(TWindowSettings& /*settings*/, int /*width*/, int /*height*/) {}
+    virtual void PictureDrawn(const TWindowSettings& /*settings*/, int /*width*/, int /*height*/) {}
 };
 
 class TGraphView : public QObject {
@@ -48,8 +55,16 @@ class TGraphView : public QObject {
     void SetBounds(const TViewBounds& b);
     // Layers painted over the graphs, in order; the caller keeps them alive.
     void AddPictureLayer(IPictureLayer* layer) { layers_.push_back(layer); }
+    // Painted over the picture at every repaint (drawing objects move over it without a new
+    // picture), and told of every new picture (they place themselves again).
+    std::function<void(QPainter&)> OnPaintOverlay;
+    std::function<void()> OnPictureRedrawn;
 
     void RedrawGraph();
+    // Coalesces redraws of a drag or a fast wheel: one picture per pass of the event loop.
+    void ScheduleRedraw();
+    // Antialiased pictures from the next redraw on.
+    void SetSmoothCurves(bool smooth) { smooth_ = smooth; }
     void SuspendRedraw() { gate_.Suspend(); }
     void ResumeRedraw();
     bool StatusChanged() const { return statusChanged_; }
@@ -85,9 +100,11 @@ class TGraphView : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Coalesces redraws of a drag: one picture per pass of the event loop, the last one kept.
-    void ScheduleRedraw();
     TAutoWindowInput AutoWindowInput() const;
+    // The read-out for where the pointer is now, or none when it is not over the surface: after
+    // a redraw by a key or a dialog the old text would be stale. A text that another command
+    // wrote there since (a trace point, a result) is theirs and stays.
+    void ShowReadout();
     void ApplyCursor();
 
     IGraphViewHost* host_;
@@ -105,6 +122,10 @@ class TGraphView : public QObject {
     bool redrawScheduled_ = false;
     bool dirty_ = false;
     bool resettingBar_ = false;
+    bool smooth_ = false;
+    bool pointerInside_ = false;
+    QPoint pointer_;
+    QString readout_;  // what this view last wrote into the read-out
 
     bool zoomCaptured_ = false;
     bool zoomShown_ = false;

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -28,6 +29,8 @@
 #include "file_commands.h"
 #include "focus_paint_box.h"
 #include "graph_list_box.h"
+#include "graph_list_splitter.h"
+#include "graph_wheel_zoom.h"
 #include "graph_toolbar.h"
 #include "help_topics.h"
 #include "help_window.h"
@@ -36,6 +39,7 @@
 #include "scatter_plot_commands.h"
 #include "settings_commands.h"
 #include "status_area.h"
+#include "status_file_drop.h"
 #include "status_transfer.h"
 
 namespace {
@@ -60,10 +64,14 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     work_->OnChanged = [this](uint32_t changes) { WorkChanged(changes); };
     listBox_ = new TGraphListBox(&work_->ShownLines(), [this] { return int(work_->ShownType()); });
     // The list shows whole lines only; what is left of the entry area stays empty.
-    const int frame = 2 * listBox_->frameWidth();
-    const int lines =
-        (kBottomNotebookHeight - entryPanel_->StripHeight() - frame) / TGraphListBox::kItemHeight;
-    listBox_->setFixedHeight(std::max(1, lines) * TGraphListBox::kItemHeight + frame);
+    const auto fitList = [this](int bottomHeight) {
+        const int frame = 2 * listBox_->frameWidth();
+        const int lines =
+            (bottomHeight - entryPanel_->StripHeight() - frame) / TGraphListBox::kItemHeight;
+        listBox_->setFixedHeight(std::max(1, lines) * TGraphListBox::kItemHeight + frame);
+    };
+    fitList(kBottomNotebookHeight);
+    splitter_->OnBottomResized = fitList;
     auto* page = static_cast<QVBoxLayout*>(bottomNotebook_->widget(0)->layout());
     page->addWidget(listBox_);
     page->addStretch(1);
@@ -71,6 +79,7 @@ TKxMainWindow::TKxMainWindow(const QStringList& args, QWidget* parent) : QMainWi
     entry_ = new TGraphEntry(this, *work_, listBox_, entryPanel_, this);
     view_ = new TGraphView(this, *work_, paintBox_, horzBar_, vertBar_, toolbar_, this);
     CreateCommands();
+    CreateDesktopParts();
     ConnectMenu();
 
     view_->SuspendRedraw();
@@ -96,9 +105,31 @@ void TKxMainWindow::CreateCommands() {
     settingsCommands_ = new TSettingsCommands(*this, menu_, this);
     dataCommands_ = new TDataCommands(*this, menu_, this);
     scatterPlotCommands_ = new TScatterPlotCommands(*this, menu_, this);
-    drawingCommands_ = new TDrawingCommands(*this, menu_, toolbar_, this);
+    drawingCommands_ = new TDrawingCommands(*this, menu_, view_, paintBox_, toolbar_, this);
     pictureCommands_ = new TPictureCommands(*this, menu_, this);
     analysisCommands_ = new TAnalysisCommands(*this, menu_, toolbar_, paintBox_, this);
+}
+
+void TKxMainWindow::CreateDesktopParts() {
+    view_->SetSmoothCurves(desktop_.Values().SmoothCurves);
+    new TGraphWheelZoom(view_, paintBox_);
+    new TStatusFileDrop(
+        this, [this] { return CanDiscard(); },
+        [this](const QString& file) { return OpenStatusFile(file); });
+}
+
+void TKxMainWindow::SetUserPreferences(const TUserPreferences& preferences) {
+    desktop_.SetValues(preferences);
+    view_->SetSmoothCurves(preferences.SmoothCurves);
+}
+
+void TKxMainWindow::BoundsStepped(TWindowSettings& settings, int width, int height) {
+    desktop_.AdjustSpacings(settings, width, height);
+}
+
+void TKxMainWindow::PictureDrawn(const TWindowSettings& settings, int width, int height) {
+    const QString notice = desktop_.TickNotice(settings, width, height);
+    if (!notice.isEmpty()) ShowStatus(notice);
 }
 
 void TKxMainWindow::WorkChanged(uint32_t changes) {
@@ -129,7 +160,9 @@ void TKxMainWindow::BuildLayout() {
     auto* uni = new QVBoxLayout(uniPanel);
     uni->setContentsMargins(0, 0, 0, 0);
     uni->setSpacing(0);
-    auto* graphArea = new QGridLayout;
+    auto* graphPanel = new QWidget(uniPanel);
+    graphPanel->setObjectName("GraphPanel");
+    auto* graphArea = new QGridLayout(graphPanel);
     graphArea->setContentsMargins(0, 0, 0, 0);
     graphArea->setSpacing(0);
     paintBox_ = new TFocusPaintBox(uniPanel);
@@ -145,18 +178,19 @@ void TKxMainWindow::BuildLayout() {
     graphArea->addWidget(paintBox_, 0, 0);
     graphArea->addWidget(vertBar_, 0, 1);
     graphArea->addWidget(horzBar_, 1, 0);
-    uni->addLayout(graphArea, 1);
 
     bottomNotebook_ = new QStackedWidget(uniPanel);
     bottomNotebook_->setObjectName("BottomNotebook");
-    bottomNotebook_->setFixedHeight(kBottomNotebookHeight);
     auto* page = new QWidget;
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->setSpacing(0);
     bottomNotebook_->addWidget(page);
     entryPanel_ = new TExpressionEntryPanel(page);
-    uni->addWidget(bottomNotebook_);
+    // The list's area starts at its fixed height and may be dragged higher.
+    splitter_ =
+        new TGraphListSplitter(graphPanel, bottomNotebook_, kBottomNotebookHeight, uniPanel);
+    uni->addWidget(splitter_, 1);
     top->addWidget(uniPanel, 1);
 
     toolbar_ = new TGraphToolbar(central);
@@ -376,6 +410,10 @@ void TKxMainWindow::GraphTypeShown(TGraphType type) {
 
 void TKxMainWindow::ShowCoordinates(const QString& text) {
     statusArea_->ShowCoordinates(text);
+}
+
+QString TKxMainWindow::ShownCoordinates() const {
+    return statusArea_->CoordsPanel->text();
 }
 
 void TKxMainWindow::ShowGraphPopup(const QPoint& globalPos) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "command_host.h"
+#include "desktop_preferences.h"
 #include "graph_entry.h"
 #include "graph_view.h"
 #include "main_menu.h"
@@ -20,6 +21,7 @@ class TExpressionEvaluator;
 class TFileCommands;
 class TFocusPaintBox;
 class TGraphListBox;
+class TGraphListSplitter;
 class TGraphToolbar;
 class THelpWindow;
 class TAboutBox;
@@ -70,6 +72,8 @@ class TKxMainWindow : public QMainWindow,
     void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
     void RemoveScatterPlotsOf(const std::string& listName) override;
     void SetDocumentName(const QString& fileName) override;
+    TUserPreferences UserPreferences() const override { return desktop_.Values(); }
+    void SetUserPreferences(const TUserPreferences& preferences) override;
     int SelectedGraphLine() const override { return entry_->LoadedIndex(); }
 
     // Services for other windows.
@@ -92,6 +96,7 @@ class TKxMainWindow : public QMainWindow,
     TScatterPlotCommands* ScatterPlotCommands() const { return scatterPlotCommands_; }
     TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
+    TDrawingCommands* DrawingCommands() const { return drawingCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
     TRecentFileList& RecentFiles();
@@ -126,8 +131,13 @@ class TKxMainWindow : public QMainWindow,
     bool WindowShown() const override { return isVisible(); }
     void GraphTypeShown(TGraphType type) override;
     void ShowCoordinates(const QString& text) override;
+    QString ShownCoordinates() const override;
     void ShowGraphPopup(const QPoint& globalPos) override;
     std::vector<IScatterPlotLayer*> ScatterPlotLayers() override;
+    void BoundsStepped(TWindowSettings& settings, int width, int height) override;
+    void PictureDrawn(const TWindowSettings& settings, int width, int height) override;
+    // The desktop conveniences: wheel zoom, dropped status files, the list's splitter.
+    void CreateDesktopParts();
 
     TMainMenu menu_;
     TGraphToolbar* toolbar_ = nullptr;
@@ -154,6 +164,8 @@ class TKxMainWindow : public QMainWindow,
     THelpWindow* help_ = nullptr;
     TAboutBox* about_ = nullptr;
 
+    TDesktopPreferences desktop_;             // the user's own preferences
+    TGraphListSplitter* splitter_ = nullptr;  // between the view and the list
     QString commandLineFile_;
     bool shownOnce_ = false;
 };

@@ -52,18 +52,23 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
     TMainMenu m;
 
     m.File1 = AddMenu(bar, "File1", QStringLiteral("&File"));
-    m.New1 = AddItem(m.File1, "New1", QStringLiteral("&New"));
+    // The desktop's standard keys for the file commands; the table leaves these free.
+    m.New1 = AddItem(m.File1, "New1", QStringLiteral("&New"), hcNone,
+                     QKeySequence(Qt::CTRL | Qt::Key_N));
     m.New1->setStatusTip(QStringLiteral("Reset all settings to their default state"));
     m.Open1 = AddItem(m.File1, "Open1", QStringLiteral("&Open..."));
     m.Open1->setStatusTip(QStringLiteral("Open a status file"));
-    m.Save1 = AddItem(m.File1, "Save1", QStringLiteral("&Save"));
+    m.Save1 = AddItem(m.File1, "Save1", QStringLiteral("&Save"), hcNone,
+                      QKeySequence(Qt::CTRL | Qt::Key_S));
     m.Save1->setStatusTip(QStringLiteral("Save the current status file"));
-    m.SaveAs1 = AddItem(m.File1, "SaveAs1", QStringLiteral("Save &As..."));
+    m.SaveAs1 = AddItem(m.File1, "SaveAs1", QStringLiteral("Save &As..."), hcNone,
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m.SaveAs1->setStatusTip(QStringLiteral("Save the current status to a new file"));
     m.File1->addSeparator();
     m.PrintGraph1 = AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."));
     m.File1->addSeparator();
-    m.Exit1 = AddItem(m.File1, "Exit1", QStringLiteral("E&xit"));
+    m.Exit1 = AddItem(m.File1, "Exit1", QStringLiteral("E&xit"), hcNone,
+                      QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m.Edit1 = AddMenu(bar, "Edit1", QStringLiteral("&Edit"), hcEditGraphMenus);
     m.CopyGraph1 = AddItem(m.Edit1, "CopyGraph1", QStringLiteral("&Copy Graph"), hcNone,

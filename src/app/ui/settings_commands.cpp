@@ -97,7 +97,11 @@ void TSettingsCommands::Preferences1Click() {
     preferences.ShowToolbar = work.ShowToolbar;
     preferences.Degrees = Degrees;
     preferences.Decimals = Decimals;
+    const TUserPreferences mine = host_.UserPreferences();
+    preferences.SmoothCurves = mine.SmoothCurves;
+    preferences.AutoTickSpacing = mine.AutoTickSpacing;
     if (!preferencesDlg_->Edit(preferences, settings)) return;
+    host_.SetUserPreferences({preferences.SmoothCurves, preferences.AutoTickSpacing});
     work.ShowToolbar = preferences.ShowToolbar;
     work.Changed(wcToolbar | wcPicture | wcMenus);
 }
