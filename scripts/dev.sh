@@ -10,7 +10,7 @@ cd "$here"
 
 packages=(g++ cmake ninja-build bison qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-          fonts-liberation2 desktop-file-utils libxml2-utils)
+          fonts-liberation2 poppler-utils desktop-file-utils libxml2-utils)
 
 install_missing() {
   local missing=()

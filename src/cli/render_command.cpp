@@ -19,6 +19,7 @@
 #include "kx_draw.h"
 #include "live_data_lists.h"
 #include "picture_file.h"
+#include "picture_output.h"
 #include "render_graph.h"
 #include "scatter_plots_layer.h"
 #include "status_file.h"
@@ -95,22 +96,15 @@ bool WritePicture(const RenderJob& job, const std::string& path, std::string& pr
     for (const auto& p : job.plots) plots.push_back(p.get());
     TScatterPlotsLayer plotLayer(plots);
     IScatterPlotLayer* const layers[] = {&plotLayer};
-    bool memoryFailed = false;
-    const bool written = WritePictureFile(
-        path, job.width, job.height,
-        [&](QPaintDevice& device) {
-            TKxDraw surface(&device);
-            const TRenderObjects objects(job.file, job.drawings, job.settings, job.width,
-                                         job.height);
-            const std::vector<IPictureLayer*> drawings = objects.Layers();
-            TPictureTarget target;
-            target.Smooth = job.smooth;
-            PaintPicture({graphs, layers, drawings}, surface, job.width, job.height, job.settings,
-                         target);
-            memoryFailed = memoryFailed || plotLayer.MemoryFailed();
-        },
-        problem);
-    if (written && memoryFailed) {
+    const TRenderObjects objects(job.file, job.drawings, job.settings, job.width, job.height);
+    const std::vector<IPictureLayer*> drawings = objects.Layers();
+    TPictureTarget target;
+    target.Smooth = job.smooth;
+    // Export Picture writes through the same routine, so both give the same file.
+    const bool written = WriteGraphPicture(path, job.width, job.height,
+                                           {graphs, layers, drawings}, job.settings, target,
+                                           problem);
+    if (written && plotLayer.MemoryFailed()) {
         // The picture is written without the symbols that did not fit; say so once.
         problem = kPrintMemoryErrorText;
         return false;

@@ -23,6 +23,22 @@ bool EndsWithNoCase(const std::string& text, const std::string& suffix) {
 
 }  // namespace
 
+QImage NewScreenImage(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.setDotsPerMeterX(3780);  // 96 dots per inch, as on the screen
+    image.setDotsPerMeterY(3780);
+    return image;
+}
+
+void SetUpSvg(QSvgGenerator& svg, QIODevice* output, int width, int height) {
+    svg.setOutputDevice(output);
+    svg.setSize(QSize(width, height));
+    svg.setViewBox(QRect(0, 0, width, height));
+    svg.setResolution(96);
+    svg.setTitle(QStringLiteral("Quorvane graph"));
+}
+
 std::optional<PictureFormat> PictureFormatOf(const std::string& path) {
     if (EndsWithNoCase(path, ".png")) return PictureFormat::Png;
     if (EndsWithNoCase(path, ".svg")) return PictureFormat::Svg;
@@ -35,13 +51,11 @@ bool WritePictureFile(const std::string& path, int width, int height,
     const std::optional<PictureFormat> format = PictureFormatOf(path);
     const QString name = QString::fromLocal8Bit(path.c_str());
     if (format == PictureFormat::Png) {
-        QImage image(width, height, QImage::Format_RGB32);
+        QImage image = NewScreenImage(width, height);
         if (image.isNull()) {
             problem = "not enough memory for a picture of this size";
             return false;
         }
-        image.setDotsPerMeterX(3780);  // 96 dots per inch, as on the screen
-        image.setDotsPerMeterY(3780);
         image.fill(Qt::white);
         paint(image);
         if (image.save(name, "PNG")) return true;
@@ -50,11 +64,7 @@ bool WritePictureFile(const std::string& path, int width, int height,
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             if (format == PictureFormat::Svg) {
                 QSvgGenerator svg;
-                svg.setOutputDevice(&file);
-                svg.setSize(QSize(width, height));
-                svg.setViewBox(QRect(0, 0, width, height));
-                svg.setResolution(96);
-                svg.setTitle(QStringLiteral("Quorvane graph"));
+                SetUpSvg(svg, &file, width, height);
                 paint(svg);
             } else {
                 // One point per pixel: the page is the picture, at the screen's scale.

@@ -521,7 +521,8 @@ TEST_F(MainWindow, MenuBarCaptionsShortcutsSeparatorsAndHelp) {
     const std::pair<const QMenu*, QStringList> menus[] = {
         {m.File1,
          {"&New|Ctrl+N|0", "&Open...||0", "&Save|Ctrl+S|0", "Save &As...|Ctrl+Shift+S|0", "-",
-          "&Print Graph...||0", "-", "E&xit|Ctrl+Q|0"}},
+          "&Print Graph...||21", "Print Pre&view...||21", "&Export Picture...||21", "-",
+          "E&xit|Ctrl+Q|0"}},
         {m.Edit1, {"&Copy Graph|Ctrl+C|2"}},
         {m.Graph1,
          {"&Cartesian|Ctrl+A|3", "&Parametric|Ctrl+P|4", "P&olar|Ctrl+O|5", "&Window||6", "-",

@@ -21,6 +21,7 @@
 #include "user_preferences.h"
 
 class IPictureLayer;
+struct TPictureParts;
 class QWidget;
 class TWork;
 
@@ -43,6 +44,8 @@ class ICommandHost {
     virtual TGraphMapping Mapping() const = 0;
     // Draws layer over the screen picture from now on; the caller keeps it alive.
     virtual void AddPictureLayer(IPictureLayer* layer) = 0;
+    // What the screen picture shows (graphs, scatter plots, layers), for print, copy, export.
+    virtual TPictureParts PictureParts() = 0;
 
     // Services other areas offer through the window.
     // Enters the text as a new Cartesian graph, as if typed on the blank last line.

@@ -22,6 +22,9 @@ std::string TextOf(const QLineEdit* e) {
 
 // True when an enabled menu command of the window owns this key, so the edit must not take it.
 bool IsMenuShortcut(QWidget* widget, QKeyEvent* event) {
+    // Ctrl+C copies the field's selected text; only without a selection is it Copy Graph.
+    auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (event->matches(QKeySequence::Copy) && edit && edit->hasSelectedText()) return false;
     const QKeySequence pressed(event->keyCombination());
     for (QAction* action : widget->window()->findChildren<QAction*>())
         if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed)

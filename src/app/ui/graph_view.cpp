@@ -19,6 +19,7 @@
 #include "focus_paint_box.h"
 #include "graph_toolbar.h"
 #include "kx_draw.h"
+#include "picture_output.h"
 #include "picture_scale.h"
 #include "render_graph.h"
 
@@ -98,14 +99,12 @@ void TGraphView::RedrawGraph() {
     const TWindowSettings settings = work_.PictureSettings();
     {
         TKxDraw surface(&picture_);
-        const std::vector<TGraphInfo*> graphs = work_.ShownGraphs();
-        const std::vector<IScatterPlotLayer*> plots = host_->ScatterPlotLayers();
+        const TPictureParts parts = PictureParts();
         TPictureTarget target;
         target.Smooth = smooth_;
         // Drawing objects are painted live over this picture (OnPaintOverlay).
         target.DrawingObjects = false;
-        PaintPicture({graphs, plots, layers_}, surface, scale.Width, scale.Height, settings,
-                     target);
+        PaintPicture(parts.Content(), surface, scale.Width, scale.Height, settings, target);
     }
     // Shown at the view's size: the painter maps the device pixels onto it.
     picture_.setDevicePixelRatio(scale.Ratio);
@@ -127,6 +126,10 @@ void TGraphView::ShowReadout() {
                            work_.ShownType(), settings_.GridInDegrees));
     }
     host_->ShowCoordinates(readout_);
+}
+
+TPictureParts TGraphView::PictureParts() const {
+    return {work_.ShownGraphs(), host_->ScatterPlotLayers(), layers_};
 }
 
 void TGraphView::ResumeRedraw() {

@@ -23,6 +23,7 @@ class QPainter;
 class QScrollBar;
 class IPictureLayer;
 class IScatterPlotLayer;
+struct TPictureParts;
 class TFocusPaintBox;
 class TGraphToolbar;
 
@@ -55,6 +56,8 @@ class TGraphView : public QObject {
     void SetBounds(const TViewBounds& b);
     // Layers painted over the graphs, in order; the caller keeps them alive.
     void AddPictureLayer(IPictureLayer* layer) { layers_.push_back(layer); }
+    // What the picture shows: the shown graphs, the host's scatter plots, the layers.
+    TPictureParts PictureParts() const;
     // Painted over the picture at every repaint (drawing objects move over it without a new
     // picture), and told of every new picture (they place themselves again).
     std::function<void(QPainter&)> OnPaintOverlay;

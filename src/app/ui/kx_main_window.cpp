@@ -36,6 +36,7 @@
 #include "help_window.h"
 #include "messages.h"
 #include "picture_commands.h"
+#include "picture_output.h"
 #include "scatter_plot_commands.h"
 #include "settings_commands.h"
 #include "status_area.h"
@@ -418,6 +419,10 @@ QString TKxMainWindow::ShownCoordinates() const {
 
 void TKxMainWindow::ShowGraphPopup(const QPoint& globalPos) {
     menu_.GraphPopupMenu->popup(globalPos);
+}
+
+TPictureParts TKxMainWindow::PictureParts() {
+    return view_->PictureParts();
 }
 
 std::vector<IScatterPlotLayer*> TKxMainWindow::ScatterPlotLayers() {

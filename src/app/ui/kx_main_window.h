@@ -69,6 +69,7 @@ class TKxMainWindow : public QMainWindow,
     void ResetScrollOrigin() override { view_->ResetScrollOrigin(); }
     TGraphMapping Mapping() const override { return view_->Mapping(); }
     void AddPictureLayer(IPictureLayer* layer) override { view_->AddPictureLayer(layer); }
+    TPictureParts PictureParts() override;
     void GraphEquation(const std::string& text) override { entry_->GraphEquation(text); }
     void RemoveScatterPlotsOf(const std::string& listName) override;
     void SetDocumentName(const QString& fileName) override;
@@ -97,6 +98,7 @@ class TKxMainWindow : public QMainWindow,
     TAnalysisCommands* AnalysisCommands() const { return analysisCommands_; }
     TFileCommands* FileCommands() const { return fileCommands_; }
     TDrawingCommands* DrawingCommands() const { return drawingCommands_; }
+    TPictureCommands* PictureCommands() const { return pictureCommands_; }
     TGraphToolbar* Toolbar() const { return toolbar_; }
     const TMainMenu& Menu() const { return menu_; }
     TRecentFileList& RecentFiles();

@@ -65,7 +65,16 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m.SaveAs1->setStatusTip(QStringLiteral("Save the current status to a new file"));
     m.File1->addSeparator();
-    m.PrintGraph1 = AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."));
+    m.PrintGraph1 = AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."),
+                            hcPrintingCopying);
+    m.PrintGraph1->setStatusTip(QStringLiteral("Print the graph"));
+    // Mnemonics of their own: P belongs to Print Graph, x to Exit.
+    m.PrintPreview1 = AddItem(m.File1, "PrintPreview1", QStringLiteral("Print Pre&view..."),
+                              hcPrintingCopying);
+    m.PrintPreview1->setStatusTip(QStringLiteral("Show the graph as it will be printed"));
+    m.ExportPicture1 = AddItem(m.File1, "ExportPicture1", QStringLiteral("&Export Picture..."),
+                               hcPrintingCopying);
+    m.ExportPicture1->setStatusTip(QStringLiteral("Save the graph as a PNG, SVG or PDF picture"));
     m.File1->addSeparator();
     m.Exit1 = AddItem(m.File1, "Exit1", QStringLiteral("E&xit"), hcNone,
                       QKeySequence(Qt::CTRL | Qt::Key_Q));

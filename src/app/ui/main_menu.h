@@ -20,6 +20,8 @@ struct TMainMenu {
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
     QAction* PrintGraph1 = nullptr;
+    QAction* PrintPreview1 = nullptr;
+    QAction* ExportPicture1 = nullptr;
     QAction* Exit1 = nullptr;
 
     QMenu* Edit1 = nullptr;
