@@ -1,5 +1,6 @@
-// Point-by-point evaluation of parsed trees against natively compiled long double code of the
-// same formulas, measured in the same run. Prints ns per point for both and their ratio.
+// Point-by-point evaluation of parsed trees, and of their compiled form, against natively
+// compiled long double code of the same formulas, measured in the same run. Prints ns per point
+// for each and the ratios to native code (the median of each with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -8,8 +9,10 @@
 #include <map>
 #include <string>
 
+#include "compiled_expression.h"
 #include "data_list.h"
 #include "parse_expression.h"
+#include "ratio_reporter.h"
 #include "variables.h"
 
 namespace {
@@ -44,8 +47,6 @@ const Formula kFormulas[] = {
     {"(1,2,3,4,5)*sin x", "(1,2,3,4,5)*sin x", NativeList},
 };
 
-std::map<std::string, double> tree_ns, native_ns;
-
 void BM_Tree(benchmark::State& state) {
     const Formula& f = kFormulas[state.range(0)];
     std::string error;
@@ -61,6 +62,24 @@ void BM_Tree(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kPoints);
     state.SetLabel(f.name);
+}
+
+void BM_Compiled(benchmark::State& state) {
+    const Formula& f = kFormulas[state.range(0)];
+    std::string error;
+    int pos;
+    ExprPtr e = ParseExpression(f.text, {}, true, false, error, pos);
+    TCompiledExpression compiled(*e);
+    EvalResult results[8];
+    for (auto _ : state) {
+        for (int i = 0; i < kPoints; ++i) {
+            SetXValue(-10 + i * 0.02L);
+            compiled.EvaluateAll(results);
+            benchmark::DoNotOptimize(results[0].Value);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+    state.SetLabel(std::string(f.name) + (compiled.IsCompiled() ? "" : " (tree)"));
 }
 
 void BM_Native(benchmark::State& state) {
@@ -79,31 +98,30 @@ void BM_Native(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Tree)->DenseRange(0, 3);
+BENCHMARK(BM_Compiled)->DenseRange(0, 3);
 BENCHMARK(BM_Native)->DenseRange(0, 3);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const double ns = r.GetAdjustedRealTime() / kPoints;
-            const std::string name = r.benchmark_name();
-            (name.rfind("BM_Tree", 0) == 0 ? tree_ns : native_ns)[r.report_label] = ns;
-        }
-    }
-};
+// ns per point of one benchmark on formula k; 0 when it did not run.
+double NsPerPoint(const TRatioReporter& r, const char* benchmark, int k) {
+    const double t = r.Time(std::string(benchmark) + "/" + std::to_string(k));
+    return t < 0 ? 0 : t / kPoints;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-28s %12s %12s %8s\n", "formula", "tree ns/pt", "native ns/pt", "ratio");
-    for (const Formula& f : kFormulas) {
-        if (!tree_ns.count(f.name) || !native_ns.count(f.name)) continue;
-        std::printf("%-28s %12.1f %12.1f %8.2f\n", f.name, tree_ns[f.name], native_ns[f.name],
-                    tree_ns[f.name] / native_ns[f.name]);
+    std::printf("\n%-26s %8s %8s %8s %8s %8s\n", "ns per point", "tree", "compiled", "native",
+                "tree/n", "comp/n");
+    for (int k = 0; k < static_cast<int>(std::size(kFormulas)); ++k) {
+        const double native = NsPerPoint(reporter, "BM_Native", k);
+        if (native <= 0) continue;
+        const double tree = NsPerPoint(reporter, "BM_Tree", k);
+        const double compiled = NsPerPoint(reporter, "BM_Compiled", k);
+        std::printf("%-26s %8.1f %8.1f %8.1f %8.2f %8.2f\n", kFormulas[k].name, tree, compiled,
+                    native, tree / native, compiled / native);
     }
     benchmark::Shutdown();
     return 0;

@@ -1,21 +1,25 @@
 // A full 1920 x 1080 picture of ten Cartesian graphs (polynomials, trigonometric and list
 // formulas) against evaluating the same graphs at the same points alone, in the same run.
-// Prints ms per picture, ms of evaluation, and the share of the picture spent drawing.
+// Prints ms per picture, ms of evaluation, and the share of the picture spent drawing; and the
+// picture written as PNG by Qt's writer against the program's own, on the same image.
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <memory>
 #include <vector>
 
+#include "compiled_expression.h"
 #include "graph_info.h"
 #include "graph_mapping.h"
 #include "kx_draw.h"
 #include "plot_graph.h"
+#include "png_writer.h"
+#include "ratio_reporter.h"
 #include "render_graph.h"
 #include "variables.h"
 
@@ -51,18 +55,18 @@ Scene& TheScene() {
     return scene;
 }
 
-std::map<std::string, double> ms;  // milliseconds per iteration, by benchmark name
-
-// What PlotGraph evaluates: every graph at the W + 1 column positions, all items at once.
+// What PlotGraph evaluates: every graph at the W + 1 column positions, all items at once,
+// through the compiled form.
 void BM_EvaluateOnly(benchmark::State& state) {
     Scene& scene = TheScene();
     const TGraphMapping map(scene.settings, kW, kH);
     std::vector<EvalResult> results(8);
     for (auto _ : state) {
         for (TGraphInfo* g : scene.pointers) {
+            TCompiledExpression compiled(*g->Expr);
             for (int c = 0; c <= kW; ++c) {
                 SetXValue(map.PixelToWorldX(c));
-                g->Expr->EvaluateAll(results.data());
+                compiled.EvaluateAll(results.data());
             }
             benchmark::DoNotOptimize(results[0].Value);
         }
@@ -111,30 +115,58 @@ void BM_FrameOnly(benchmark::State& state) {
     }
 }
 
+// The ten-graph picture (a handful of colours), and the same drawn smooth (antialiased: some
+// hundreds of colours, written as RGB).
+const QImage& PngSource(int64_t kind) {
+    static const QImage scene = [] {
+        QImage image = ScreenImage();
+        TKxDraw surface(&image);
+        RenderGraph(TheScene().pointers, {}, surface, kW, kH, false, TheScene().settings, true);
+        return image;
+    }();
+    static const QImage colorful = [] {
+        QImage image = ScreenImage();
+        TKxDraw surface(&image);
+        surface.SetSmooth(true);
+        RenderGraph(TheScene().pointers, {}, surface, kW, kH, false, TheScene().settings, true);
+        return image;
+    }();
+    return kind == 0 ? scene : colorful;
+}
+
+std::map<int64_t, size_t> qtBytes, ownBytes;
+
+void BM_PngQt(benchmark::State& state) {
+    const QImage& image = PngSource(state.range(0));
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    qtBytes[state.range(0)] = static_cast<size_t>(bytes.size());
+}
+
+void BM_PngOwn(benchmark::State& state) {
+    const QImage& image = PngSource(state.range(0));
+    QByteArray bytes;
+    for (auto _ : state) {
+        bytes.clear();
+        WritePng(image, [&](const unsigned char* data, size_t size) {
+            bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+            return true;
+        });
+    }
+    ownBytes[state.range(0)] = static_cast<size_t>(bytes.size());
+}
+
 BENCHMARK(BM_EvaluateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotWithoutDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderPicture)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-  private:
-    std::set<std::string> medians_;
-
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median counts, otherwise the single run.
-        for (const Run& r : runs) {
-            const std::string& name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Iteration && !medians_.count(name)) {
-                ms[name] = r.GetAdjustedRealTime();
-            } else if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-                ms[name] = r.GetAdjustedRealTime();
-                medians_.insert(name);
-            }
-        }
-    }
-};
+BENCHMARK(BM_PngQt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngOwn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -142,22 +174,31 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double picture = ms["BM_RenderPicture"], evaluation = ms["BM_EvaluateOnly"];
+    const auto ms = [&](const char* name) { return reporter.Time(name); };
+    const double picture = ms("BM_RenderPicture"), evaluation = ms("BM_EvaluateOnly");
     if (picture > 0 && evaluation > 0) {
         const double drawing = picture - evaluation;
         std::printf("\npicture %.2f ms = evaluation %.2f ms (%.0f%%) + drawing %.2f ms (%.0f%%)\n",
                     picture, evaluation, 100 * evaluation / picture, drawing,
                     100 * drawing / picture);
-        const double logic = ms["BM_PlotWithoutDevice"] - evaluation, frame = ms["BM_FrameOnly"];
-        if (ms["BM_PlotWithoutDevice"] > 0 && frame > 0) {
+        const double logic = ms("BM_PlotWithoutDevice") - evaluation, frame = ms("BM_FrameOnly");
+        if (ms("BM_PlotWithoutDevice") > 0 && frame > 0) {
             std::printf(
                 "drawing: curve logic %.2f ms, frame and background %.2f ms, painter on "
                 "curves %.2f ms\n",
                 logic, frame, drawing - logic - frame);
         }
         std::printf("drawing / evaluation = %.2f (goal: at most 1)\n", drawing / evaluation);
+    }
+    const char* const kinds[] = {"ten graphs", "ten graphs drawn smooth"};
+    for (int k = 0; k < 2; ++k) {
+        const double qt = ms(k ? "BM_PngQt/1" : "BM_PngQt/0");
+        const double own = ms(k ? "BM_PngOwn/1" : "BM_PngOwn/0");
+        if (qt <= 0 || own <= 0) continue;
+        std::printf("PNG of %s: Qt %.2f ms, %zu bytes; own %.2f ms, %zu bytes; %.1fx faster\n",
+                    kinds[k], qt, qtBytes[k], own, ownBytes[k], qt / own);
     }
     benchmark::Shutdown();
     return 0;

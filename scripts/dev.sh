@@ -9,8 +9,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
 packages=(g++ cmake ninja-build bison qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-          fonts-liberation2 poppler-utils desktop-file-utils libxml2-utils)
+          libgl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          fonts-liberation2 poppler-utils desktop-file-utils
+          libxml2-utils)
 
 install_missing() {
   local missing=()

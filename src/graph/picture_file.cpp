@@ -1,4 +1,4 @@
-// Picture files through QImage, QSvgGenerator and QPdfWriter.
+// Picture files through QImage and the PNG writer, QSvgGenerator and QPdfWriter.
 #include "picture_file.h"
 
 #include <QFile>
@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <cctype>
+
+#include "png_writer.h"
 
 namespace {
 
@@ -58,7 +60,15 @@ bool WritePictureFile(const std::string& path, int width, int height,
         }
         image.fill(Qt::white);
         paint(image);
-        if (image.save(name, "PNG")) return true;
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const bool written = WritePng(image, [&](const unsigned char* data, size_t size) {
+                return file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) ==
+                       static_cast<qint64>(size);
+            });
+            file.close();
+            if (written && file.error() == QFileDevice::NoError) return true;
+        }
     } else if (format) {
         QFile file(name);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

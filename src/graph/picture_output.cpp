@@ -7,6 +7,7 @@
 
 #include "kx_draw.h"
 #include "picture_file.h"
+#include "png_writer.h"
 
 TPictureTarget OutputTarget(bool monochrome, bool drawingObjects, bool smooth) {
     TPictureTarget target;
@@ -52,9 +53,11 @@ bool PaintClipboardPicture(int32_t width, int32_t height, const TPictureParts& p
         PaintPicture(parts.Content(), surface, width, height, settings, target);
     }
     svgBytes.close();
-    QBuffer pngBytes(&out.Png);
-    pngBytes.open(QIODevice::WriteOnly);
-    if (!image.save(&pngBytes, "PNG")) return false;
+    const bool png = WritePng(image, [&](const unsigned char* data, size_t size) {
+        out.Png.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+        return true;
+    });
+    if (!png) return false;
     out.Image = image;
     return true;
 }

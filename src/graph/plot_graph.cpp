@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "compiled_expression.h"
 #include "errors.h"
 #include "graph_info.h"
 #include "graph_mapping.h"
@@ -15,14 +16,16 @@ namespace {
 
 using Results = std::vector<EvalResult>;
 
-// One sample of all of an expression's values. A fault (overflow, invalid operation) must not
-// end the picture: the values are taken one by one again, and the faulting ones are undefined.
-void Sample(TExpression& expr, Results& out) {
+// One sample of all of an expression's values, through its compiled form (the same values).
+// A fault (overflow, invalid operation) must not end the picture: the values are taken one by
+// one again, and the faulting ones are undefined.
+void Sample(TCompiledExpression& compiled, Results& out) {
     try {
-        expr.EvaluateAll(out.data());
+        compiled.EvaluateAll(out.data());
         return;
     } catch (const EArithmeticFault&) {
     }
+    TExpression& expr = compiled.Tree();
     for (size_t i = 0; i < out.size(); ++i) {
         try {
             expr.Evaluate(static_cast<int32_t>(i + 1), out[i]);
@@ -109,8 +112,9 @@ struct Plotter {
 void PlotCartesian(Plotter& pl, TExpression& expr, int32_t W) {
     const size_t m = static_cast<size_t>(std::max(0, expr.Count()));
     Results prev(m), cur(m);
+    TCompiledExpression compiled(expr);
     SetXValue(pl.map.PixelToWorldX(0));
-    Sample(expr, cur);
+    Sample(compiled, cur);
     const bool several = m != 1;
     pl.lastRow.assign(m, 0);
     pl.rowKnown.assign(m, 0);
@@ -119,7 +123,7 @@ void PlotCartesian(Plotter& pl, TExpression& expr, int32_t W) {
     for (int32_t c = 1; c <= W; ++c) {
         std::swap(prev, cur);
         SetXValue(pl.map.PixelToWorldX(c));
-        Sample(expr, cur);
+        Sample(compiled, cur);
         for (size_t i = 0; i < m; ++i) pl.CartesianSegment(i, prev[i], cur[i], c, several);
     }
 }
@@ -127,10 +131,9 @@ void PlotCartesian(Plotter& pl, TExpression& expr, int32_t W) {
 void PlotParametric(Plotter& pl, TGraphInfo& graph) {
     const TWindowSettings& s = pl.s;
     if (!(s.TStep > 0)) return;  // a loop that adds a negative step would never reach TMax
-    TExpression& xe = *graph.Expr;
-    TExpression& ye = *graph.YExpr;
-    Results px(static_cast<size_t>(std::max(0, xe.Count()))), cx(px.size());
-    Results py(static_cast<size_t>(std::max(0, ye.Count()))), cy(py.size());
+    TCompiledExpression xe(*graph.Expr), ye(*graph.YExpr);
+    Results px(static_cast<size_t>(std::max(0, graph.Expr->Count()))), cx(px.size());
+    Results py(static_cast<size_t>(std::max(0, graph.YExpr->Count()))), cy(py.size());
     const size_t m = static_cast<size_t>(std::max(0, graph.CurveCount()));
     const bool several = m != 1;
     Real t = s.TMin;
@@ -153,10 +156,11 @@ void PlotParametric(Plotter& pl, TGraphInfo& graph) {
     }
 }
 
-void PlotPolar(Plotter& pl, TExpression& expr) {
+void PlotPolar(Plotter& pl, TExpression& tree) {
     const TWindowSettings& s = pl.s;
     if (!(s.ThetaStep > 0)) return;
-    const size_t m = static_cast<size_t>(std::max(0, expr.Count()));
+    const size_t m = static_cast<size_t>(std::max(0, tree.Count()));
+    TCompiledExpression expr(tree);
     Results prev(m), cur(m);
     const bool several = m != 1;
     const Real toRadians = s.AnglesInDegrees ? kPi / 180 : 1;

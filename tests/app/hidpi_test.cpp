@@ -33,6 +33,14 @@ TEST(HiDpi, ThePictureHasTheDevicesPixels) {
     int dark = 0;
     for (int x = x0 - 4; x <= x0 + 4; ++x) dark += picture.pixel(x, y) == qRgb(0, 0, 0);
     EXPECT_EQ(dark, 2);
+
+    // A redraw at the same size paints the same pixels into the same memory.
+    const QImage first = picture.copy();
+    const uchar* pixels = picture.constBits();
+    window.View()->RedrawGraph();
+    EXPECT_EQ(window.View()->GraphPicture().constBits(), pixels);
+    EXPECT_TRUE(window.View()->GraphPicture() == first);
+    EXPECT_DOUBLE_EQ(window.View()->GraphPicture().devicePixelRatio(), 2);
 }
 
 }  // namespace

@@ -70,6 +70,28 @@ TEST_F(MainWindow, StartsWithOneBlankCartesianLineAndUntitledTitle) {
     EXPECT_EQ(window->View()->GraphPicture().size(), box->size());
 }
 
+TEST_F(MainWindow, RedrawsKeepThePictureMemoryWhileTheSizeStays) {
+    TGraphView* view = window->View();
+    const uchar* pixels = view->GraphPicture().constBits();
+    const QImage blank = view->GraphPicture().copy();
+    Enter(func, "x/0+2");  // undefined everywhere: the picture stays as it was
+    view->RedrawGraph();
+    EXPECT_EQ(view->GraphPicture().constBits(), pixels);
+    EXPECT_EQ(view->GraphPicture(), blank);
+
+    // A copy held elsewhere keeps its pixels when the view draws something new.
+    const QImage held = view->GraphPicture();
+    Enter(func, "2");
+    view->RedrawGraph();
+    EXPECT_EQ(held, blank);
+    EXPECT_NE(view->GraphPicture(), blank);
+
+    window->resize(window->width() + 40, window->height() + 30);
+    QTest::qWait(50);
+    view->RedrawGraph();
+    EXPECT_EQ(view->GraphPicture().size(), box->size());
+}
+
 TEST_F(MainWindow, EnterOnTheBlankLine) {
     QTest::keyClick(func, Qt::Key_Return);
     EXPECT_EQ(Model().Count(), 1) << "nothing typed: no new line";

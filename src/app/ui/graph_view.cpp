@@ -89,12 +89,19 @@ void TGraphView::RedrawGraph() {
     const int w = box_->width(), h = box_->height();
     // On a HiDPI screen the picture has the device's pixels, drawn with a larger DeviceScale.
     const TPictureScale scale = PictureScaleFor(w, h, box_->devicePixelRatioF());
-    picture_ = QImage(std::max(scale.Width, 1), std::max(scale.Height, 1), QImage::Format_RGB32);
-    if (scale.Dpi > 0) {
-        const int dotsPerMeter = static_cast<int>(std::lround(scale.Dpi / 0.0254));
-        picture_.setDotsPerMeterX(dotsPerMeter);
-        picture_.setDotsPerMeterY(dotsPerMeter);
+    // The picture keeps its memory while its size and resolution stay: the redraws of a drag
+    // repaint it instead of allocating a new one each time (a copy held elsewhere detaches).
+    const QSize size(std::max(scale.Width, 1), std::max(scale.Height, 1));
+    if (picture_.size() != size || pictureDpi_ != scale.Dpi) {
+        picture_ = QImage(size, QImage::Format_RGB32);
+        pictureDpi_ = scale.Dpi;
+        if (scale.Dpi > 0) {
+            const int dotsPerMeter = static_cast<int>(std::lround(scale.Dpi / 0.0254));
+            picture_.setDotsPerMeterX(dotsPerMeter);
+            picture_.setDotsPerMeterY(dotsPerMeter);
+        }
     }
+    picture_.setDevicePixelRatio(1);  // painted in device pixels, shown at scale.Ratio below
     picture_.fill(ToQColor(settings_.BackgroundColor));
     const TWindowSettings settings = work_.PictureSettings();
     {

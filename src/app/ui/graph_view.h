@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -120,6 +121,7 @@ class TGraphView : public QObject {
     std::vector<IPictureLayer*> layers_;
     TViewBounds scrollOrigin_;
     QImage picture_;
+    int32_t pictureDpi_ = -1;  // the resolution picture_ was made for (TPictureScale::Dpi)
     TRedrawGate gate_;
     bool statusChanged_ = false;
     bool redrawScheduled_ = false;

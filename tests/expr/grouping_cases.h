@@ -1,0 +1,66 @@
+// The grammar's grouping table: texts with the tree each must parse to. The parser tests check
+// the trees; the compiled form's tests evaluate every text both ways.
+#pragma once
+
+struct TreeCase {
+    const char* text;
+    const char* tree;
+};
+
+inline const TreeCase kGroupingCases[] = {
+    {"2^3^2", "((2 ^ 3) ^ 2)"},
+    {"-2^2", "(NEG (2 ^ 2))"},
+    {"2^-1", "(2 ^ (NEG 1))"},
+    {"2X^2", "(2 * (X ^ 2))"},
+    {"1/2X", "(1 / (2 * X))"},
+    {"X/2SIN X", "(X / (2 * (SIN X)))"},
+    {"SIN X COS X", "((SIN X) * (COS X))"},
+    {"SIN 2X", "(SIN (2 * X))"},
+    {"SIN X^2", "(SIN (X ^ 2))"},
+    {"SIN X!", "(SIN (FACT X))"},
+    {"SIN X + 1", "((SIN X) + 1)"},
+    {"SIN^2 X", "((SIN X) ^ 2)"},
+    {"SIN^2(X+1)", "((SIN (X + 1)) ^ 2)"},
+    {"SIN^2 COS X", "((SIN (COS X)) ^ 2)"},
+    {"2 RT 9^2", "((2 RT 9) ^ 2)"},
+    {"1,2+3", "{1,(2 + 3)}"},
+    {"L1 = 2, 3", "(L1 = {2,3})"},
+    {"X>1 AND X<2", "((X > 1) AND (X < 2))"},
+    {"SUM L1 + 1", "(SUM (L1 + 1))"},
+    {"SUM 1,2,3", "(SUM {1,2,3})"},
+    {"SUM L1 = 3", "((SUM L1) = 3)"},
+    {"L1[2]", "L1[2]"},
+    {"L1[1,3]", "L1[{1,3}]"},
+    {"(1,2,3)[2]", "{1,2,3}[2]"},
+    {"(1,2)+3", "({1,2} + 3)"},
+    {"(1+2", "(1 + 2)"},
+    {"((1", "1"},
+    {"sinx", "(SIN X)"},
+    {"SinX", "(SIN X)"},
+    {"2PIX", "((2 * 3.14159265358979) * X)"},
+    {"2RT8", "(2 RT 8)"},
+    {"XT", "(X * T)"},
+    {"L12", "(L1 * 2)"},
+    {"2E3", "2000"},
+    {"2E", "(2 * 2.71828182845905)"},
+    {"2E-X", "((2 * 2.71828182845905) - X)"},
+    {".5", "0.5"},
+    {"5.", "5"},
+    {".", "0"},
+    {"3 -2", "(3 - 2)"},
+    {"3*-2", "(3 * (NEG 2))"},
+    {"--2", "(NEG (NEG 2))"},
+    {"+2", "2"},
+    {"2++3", "(2 + 3)"},
+    {"2 3", "(2 * 3)"},
+    {"2(X+1)", "(2 * (X + 1))"},
+    {"(X)(X)", "(X * X)"},
+    {"X! X", "((FACT X) * X)"},
+    {"L1[2]X", "(L1[2] * X)"},
+    {"2SIN X", "(2 * (SIN X))"},
+    {"EXP X", "(EXP X)"},
+    {"SINH X", "(SINH X)"},
+    {"1 = 1 OR 0 XOR 1", "(((1 = 1) OR 0) XOR 1)"},
+    {"1 < 2 = 1", "((1 < 2) = 1)"},
+    {"(1,2,3)[(2]", "{1,2,3}[2]"},  // the ] closes the bracket; the ( closes silently
+};
