@@ -111,7 +111,8 @@ bool EqualsNoCase(const std::string& a, const char* b) {
 }
 
 // XLIST,YLIST followed by shape=, line=, fill=, connect and hidden in any order.
-bool ParseScatter(const std::string& text, size_t number, ScatterSpec& spec, std::string& problem) {
+bool ParseScatter(const std::string& text, size_t number, ScatterRequest& request,
+                  std::string& problem) {
     const std::string option = "--scatter " + std::to_string(number) + ": ";
     const std::vector<std::string> parts = SplitTopLevel(text);
     if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) {
@@ -120,8 +121,8 @@ bool ParseScatter(const std::string& text, size_t number, ScatterSpec& spec, std
                   "[,hidden] expected";
         return false;
     }
-    spec.x = parts[0];
-    spec.y = parts[1];
+    request.x = parts[0];
+    request.y = parts[1];
     static const char* const kShapes[kScatterShapeCount] = {"square", "circle", "diamond",
                                                             "triangle"};
     for (size_t i = 2; i < parts.size(); ++i) {
@@ -131,18 +132,18 @@ bool ParseScatter(const std::string& text, size_t number, ScatterSpec& spec, std
         const std::string value = eq == std::string::npos ? "" : item.substr(eq + 1);
         bool ok = true;
         if (key == "connect" && eq == std::string::npos) {
-            spec.looks.ConnectPoints = true;
+            request.looks.ConnectPoints = true;
         } else if (key == "hidden" && eq == std::string::npos) {
-            spec.looks.Visible = false;
+            request.looks.Visible = false;
         } else if (key == "line" && eq != std::string::npos) {
-            ok = ParseColor(value, spec.looks.LineColor);
+            ok = ParseColor(value, request.looks.LineColor);
         } else if (key == "fill" && eq != std::string::npos) {
-            ok = ParseColor(value, spec.looks.FillColor);
+            ok = ParseColor(value, request.looks.FillColor);
         } else if (key == "shape" && eq != std::string::npos) {
             ok = false;
             for (uint8_t k = 0; k < kScatterShapeCount; ++k) {
                 if (value == kShapes[k]) {
-                    spec.looks.Shape = k;
+                    request.looks.Shape = k;
                     ok = true;
                 }
             }
@@ -345,11 +346,11 @@ bool BuildSettings(const RenderOptions& o, RenderJob& job, std::string& problem,
         s.ShowGrid = true;
         s.SolidGrid = o.solidGrid;
     }
-    job.scatterSpecs.clear();
+    job.scatterRequests.clear();
     for (size_t i = 0; i < o.scatters.size(); ++i) {
-        ScatterSpec spec;
-        if (!ParseScatter(o.scatters[i], i + 1, spec, problem)) return false;
-        job.scatterSpecs.push_back(spec);
+        ScatterRequest request;
+        if (!ParseScatter(o.scatters[i], i + 1, request, problem)) return false;
+        job.scatterRequests.push_back(request);
     }
     if (o.noAxes) s.ShowAxes = false;
     if (o.noLabels) s.LabelTicks = false;
@@ -455,13 +456,13 @@ int BuildScatterPlots(RenderJob& job) {
             if (plot->ResolveLists(&job.rowNumbers)) job.plots.push_back(std::move(plot));
         }
     }
-    for (size_t i = 0; i < job.scatterSpecs.size(); ++i) {
-        const ScatterSpec& spec = job.scatterSpecs[i];
-        IDataList* x = ScatterList(job, spec.x);
-        IDataList* y = ScatterList(job, spec.y);
+    for (size_t i = 0; i < job.scatterRequests.size(); ++i) {
+        const ScatterRequest& request = job.scatterRequests[i];
+        IDataList* x = ScatterList(job, request.x);
+        IDataList* y = ScatterList(job, request.y);
         std::string message;
         if (!x || !y) {
-            message = "no data list named \"" + (x ? spec.y : spec.x) + "\"";
+            message = "no data list named \"" + (x ? request.y : request.x) + "\"";
         } else if (x == &job.rowNumbers && y == &job.rowNumbers) {
             message = "You cannot use row numbers for both X and Y";
         }
@@ -471,7 +472,7 @@ int BuildScatterPlots(RenderJob& job) {
             continue;
         }
         auto plot = std::make_unique<TScatterPlot>();
-        static_cast<TScatterPlotRecord&>(*plot) = spec.looks;
+        static_cast<TScatterPlotRecord&>(*plot) = request.looks;
         plot->XList = x;
         plot->YList = y;
         plot->UpdateIndexes();

@@ -31,7 +31,7 @@ struct RenderOptions {
 };
 
 // A --scatter option read, its lists still named as typed.
-struct ScatterSpec {
+struct ScatterRequest {
     std::string x, y;
     TScatterPlotRecord looks;
 };
@@ -42,7 +42,7 @@ struct RenderJob {
     ExprSettings expr;
     const TStatus* file = nullptr;  // the status file read, if one was named
     std::vector<std::unique_ptr<TGraphInfo>> graphs;
-    std::vector<ScatterSpec> scatterSpecs;
+    std::vector<ScatterRequest> scatterRequests;
     TRowNumbersDataList rowNumbers;
     std::vector<std::unique_ptr<TScatterPlot>> plots;  // in drawing order
     TDrawingRecords drawings;  // from --text and --line, drawn after the file's objects
