@@ -3,13 +3,15 @@
 #   scripts/dev.sh run [ARGS...]   build in Release and start Quorvane
 #   scripts/dev.sh test            build in Release and run the whole test suite
 #   scripts/dev.sh build           only set up and build
+# QV_JOBS sets the number of build and test jobs (default: nproc).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
 packages=(g++ cmake ninja-build bison qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
           libgl-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-          fonts-liberation2 poppler-utils)
+          fonts-liberation2 poppler-utils desktop-file-utils
+          libxml2-utils)
 
 install_missing() {
   local missing=()
@@ -27,7 +29,7 @@ install_missing() {
 build() {
   local dir=${BUILD_DIR:-build}
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  cmake --build "$dir" --parallel "${QV_JOBS:-$(nproc)}"
 }
 
 cmd=${1:-run}
@@ -43,6 +45,6 @@ case "$cmd" in
   test)
     build
     cd "${BUILD_DIR:-build}"
-    ctest --output-on-failure --parallel "$(nproc)" ;;
+    ctest --output-on-failure --parallel "${QV_JOBS:-$(nproc)}" ;;
   *) echo "usage: scripts/dev.sh run|test|build" >&2; exit 2 ;;
 esac

@@ -2,6 +2,8 @@
 // until the main window closes and reports expression trees still alive at the end.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "about_box.h"
@@ -17,7 +19,33 @@
 #include "scatter_plot_dlg.h"
 #include "window_geometry.h"
 
+namespace {
+
+const char kUsage[] =
+    "usage: quorvane [Qt options] [FILE.qvs]...\n"
+    "Starts the graphing calculator and opens the last FILE that exists.\n"
+    "  --help     print this text and exit\n"
+    "  --version  print the version and exit\n";
+
+// --help and --version are answered before Qt starts, so that they need no display.
+bool AnswerInformationOption(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("quorvane " QV_VERSION);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (AnswerInformationOption(argc, argv)) return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setOrganizationName(QStringLiteral("Velnoria"));

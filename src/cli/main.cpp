@@ -1,6 +1,7 @@
 // quorvane-cli: evaluates, renders, fits and inspects with the same core as the application.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "commands.h"
@@ -20,7 +21,8 @@ const char kHelp[] =
     "  import   read delimited text into data lists of a status file\n"
     "  export   write data lists of a status file as delimited text\n"
     "\n"
-    "Run quorvane-cli COMMAND --help for the options of one command.\n";
+    "Run quorvane-cli COMMAND --help for the options of one command;\n"
+    "quorvane-cli --version prints the version.\n";
 
 int Dispatch(int argc, char** argv) {
     if (argc < 2) {
@@ -30,6 +32,10 @@ int Dispatch(int argc, char** argv) {
     const std::string cmd = argv[1];
     if (cmd == "--help" || cmd == "-h" || cmd == "help") {
         std::fputs(kHelp, stdout);
+        return 0;
+    }
+    if (cmd == "--version") {
+        std::puts("quorvane-cli " QV_VERSION);
         return 0;
     }
     if (cmd == "eval") return RunEvalCommand(argc - 2, argv + 2);
@@ -46,7 +52,14 @@ int Dispatch(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int status = Dispatch(argc, argv);
+    int status = 1;
+    // Whatever the command, an exhausted memory (a huge file, a giant list) ends it with a
+    // message instead of an abort.
+    try {
+        status = Dispatch(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("quorvane-cli: not enough memory to finish the command\n", stderr);
+    }
     const std::string report = ShutdownExpressionLanguage();
     if (!report.empty()) std::fprintf(stderr, "%s\n", report.c_str());
     return status;

@@ -111,7 +111,8 @@ bool EqualsNoCase(const std::string& a, const char* b) {
 }
 
 // XLIST,YLIST followed by shape=, line=, fill=, connect and hidden in any order.
-bool ParseScatter(const std::string& text, size_t number, ScatterRequest& request, std::string& problem) {
+bool ParseScatter(const std::string& text, size_t number, ScatterRequest& request,
+                  std::string& problem) {
     const std::string option = "--scatter " + std::to_string(number) + ": ";
     const std::vector<std::string> parts = SplitTopLevel(text);
     if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) {

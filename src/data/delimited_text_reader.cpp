@@ -13,11 +13,11 @@ struct ClassTable {
     ByteClass c[256];
     constexpr ClassTable() : c() {
         for (auto& b : c) b = kField;
-        c['\t'] = kBlank;
-        c[' '] = kBlank;
-        c[','] = kComma;
-        c['\r'] = kCR;
-        c['\n'] = kLF;
+        c[static_cast<unsigned char>('\t')] = kBlank;
+        c[static_cast<unsigned char>(' ')] = kBlank;
+        c[static_cast<unsigned char>(',')] = kComma;
+        c[static_cast<unsigned char>('\r')] = kCR;
+        c[static_cast<unsigned char>('\n')] = kLF;
     }
 };
 constexpr ClassTable kClasses;
@@ -72,30 +72,40 @@ TReaderFailure TDelimitedTextReader::Failure() const {
 
 bool TDelimitedTextReader::StoreField(const char* text, size_t size) {
     Real value = 0;
-    TReaderFailure::Kind fault = TReaderFailure::Kind::None;
-    if (!ParseNumberText({text, size}, value)) {
-        fault = TReaderFailure::Kind::InvalidNumber;
-    } else if (oneList_) {
+    const bool isNumber = ParseNumberText({text, size}, value);
+    return StoreValue(isNumber, value);
+}
+
+bool TDelimitedTextReader::StoreValue(bool isNumber, Real value) {
+    if (!isNumber) return Fail(TReaderFailure::Kind::InvalidNumber);
+    if (oneList_) {
         if (targets_[0] != nullptr) targets_[0]->Add(value);
     } else if (column_ < targets_.size()) {
-        if (closed_[column_])
-            fault = TReaderFailure::Kind::TerminatedList;
-        else if (targets_[column_] != nullptr)
-            targets_[column_]->Add(value);
+        if (closed_[column_]) return Fail(TReaderFailure::Kind::TerminatedList);
+        if (targets_[column_] != nullptr) targets_[column_]->Add(value);
     }
-    if (fault == TReaderFailure::Kind::None) return true;
-    failure_ = fault;
+    return true;
+}
+
+// The failure belongs to the field being read: its line and the separator before it.
+bool TDelimitedTextReader::Fail(TReaderFailure::Kind kind) {
+    failure_ = kind;
     failureLine_ = line_ + 1;
     failurePosition_ = separatorPosition_;
     return false;
 }
 
+// A field held over from earlier blocks is stored and cleared.
+bool TDelimitedTextReader::StorePendingField() {
+    Real value = 0;
+    const bool isNumber = field_.Value(value);
+    field_.Clear();
+    return StoreValue(isNumber, value);
+}
+
 // Handles one separator byte (blank, comma, or a line end given as CR).
 bool TDelimitedTextReader::Separator(unsigned char c) {
-    if (!field_.empty()) {
-        if (!StoreField(field_.data(), field_.size())) return false;
-        field_.clear();
-    }
+    if (!field_.Empty() && !StorePendingField()) return false;
     if (c == '\r') {
         column_ = 0;
         ++line_;
@@ -126,8 +136,10 @@ bool TDelimitedTextReader::Feed(const char* data, size_t size) {
             position_ += p - start;
             previousWasSeparator_ = false;
             previousWasCR_ = false;
-            if (p == end || !field_.empty()) {
-                field_.append(start, p);
+            if (p == end || !field_.Empty()) {
+                // Kept in bounded form, and failed at once when it can no longer be a number.
+                if (!field_.Append(start, static_cast<size_t>(p - start)))
+                    return Fail(TReaderFailure::Kind::InvalidNumber);
                 continue;
             }
             // The separator that ends the field follows at once; store the field here and let
@@ -155,9 +167,5 @@ bool TDelimitedTextReader::Feed(const char* data, size_t size) {
 
 bool TDelimitedTextReader::Finish() {
     if (Failed()) return false;
-    if (!field_.empty()) {
-        if (!StoreField(field_.data(), field_.size())) return false;
-        field_.clear();
-    }
-    return true;
+    return field_.Empty() || StorePendingField();
 }

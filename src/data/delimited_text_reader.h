@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "number_field.h"
+
 class IDataList;
 
 struct TReaderFailure {
@@ -52,12 +54,15 @@ class TDelimitedTextReader {
   private:
     TDelimitedTextReader(std::vector<IDataList*> targets, bool oneList);
     bool StoreField(const char* text, size_t size);
+    bool StoreValue(bool isNumber, Real value);
+    bool StorePendingField();
+    bool Fail(TReaderFailure::Kind kind);
     bool Separator(unsigned char c);
 
     std::vector<IDataList*> targets_;
     std::vector<char> closed_;
     bool oneList_;
-    std::string field_;  // a field that started in an earlier Feed
+    TNumberField field_;  // a field that started in an earlier Feed
     size_t column_ = 0;
     int64_t line_ = 0;
     int64_t position_ = 0;

@@ -66,7 +66,8 @@ std::string ReadStreamString(TByteReader& in) {
     const uint16_t n = in.ReadWord();
     if (n > kMaxStreamStringLength || in.Remaining() < size_t{n} + 1) throw EReadStringError();
     const uint8_t* p = in.Take(size_t{n} + 1);
-    if (p[n] != 0) throw EReadStringError();
+    // A zero before the end is damage too: the writer never stores one inside a text.
+    if (p[n] != 0 || std::find(p, p + n, uint8_t{0}) != p + n) throw EReadStringError();
     return std::string(reinterpret_cast<const char*>(p), n);
 }
 

@@ -63,7 +63,8 @@ class TByteWriter {
 std::vector<Real> ReadRealItems(TByteReader& in);
 
 // The raw code-page bytes of a string; throws EReadStringError ("Error reading file") when the
-// length is above 255, the terminating zero is missing or the file ends inside the string.
+// length is above 255, the terminating zero is missing, a zero byte comes before it (which
+// no text the writer accepts holds) or the file ends inside the string.
 std::string ReadStreamString(TByteReader& in);
 // The same, converted to UTF-8.
 std::string ReadStreamText(TByteReader& in);

@@ -161,6 +161,48 @@ TEST_F(ReaderTest, BlockBoundariesDoNotMatter) {
     EXPECT_EQ(a.Failure().Line, 6);
 }
 
+// An endless field (a device, a huge file without separators) must not grow without limit: it
+// fails in the block where it stops being a number, with the failure its end would give.
+TEST_F(ReaderTest, FieldFailsAsSoonAsItCanNoLongerBeANumber) {
+    const struct {
+        std::string start;  // fed first; the field is still open at its end
+        std::string more;   // the block in which the field stops being a number
+        int64_t line, position;
+    } cases[] = {
+        {"1,2\n3,4", "5x6", 2, 2},
+        {"1\n22", std::string(3, '\0'), 2, 0},
+        {"7 -", "-", 1, 2},
+        {"1e", "+5.", 1, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<IDataList*> lists = Lists(2);
+        TDelimitedTextReader reader = TDelimitedTextReader::MultipleLists(lists);
+        ASSERT_TRUE(reader.Feed(c.start.data(), c.start.size())) << c.start;
+        EXPECT_FALSE(reader.Feed(c.more.data(), c.more.size())) << c.start;
+        EXPECT_EQ(reader.Failure().FailureKind, TReaderFailure::Kind::InvalidNumber) << c.start;
+        EXPECT_EQ(reader.Failure().Line, c.line) << c.start;
+        EXPECT_EQ(reader.Failure().Position, c.position) << c.start;
+        // The whole text at once fails in the same place.
+        TReaderFailure failure;
+        Read(c.start + c.more, 2, failure);
+        EXPECT_EQ(failure.Line, c.line) << c.start;
+        EXPECT_EQ(failure.Position, c.position) << c.start;
+    }
+}
+
+TEST_F(ReaderTest, LongFieldsAcrossBlocksKeepTheirValue) {
+    // 1 followed by 100,000 zeros and 100,000 fractional zeros then e-100000: exactly 1.
+    const std::string field =
+        "1" + std::string(100000, '0') + "." + std::string(100000, '0') + "e-100000";
+    IDataList* target = Lists(1)[0];
+    TDelimitedTextReader reader = TDelimitedTextReader::OneList(target);
+    const std::string text = "2 " + field + " 3";
+    for (size_t at = 0; at < text.size(); at += 4096)
+        ASSERT_TRUE(reader.Feed(text.data() + at, std::min<size_t>(4096, text.size() - at)));
+    ASSERT_TRUE(reader.Finish());
+    EXPECT_EQ(Items(target), (Values{2, 1, 3}));
+}
+
 TEST_F(ReaderTest, MissingFileTouchesNothing) {
     IDataList* target = Lists(1)[0];
     target->Add(1);

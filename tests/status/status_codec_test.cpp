@@ -452,6 +452,25 @@ TEST(StatusDamage, StructuralDamageIsRefused) {
     EXPECT_THROW(DecodeStatus(badString, "f.qvs"), EReadStringError);
 }
 
+// What the writer refuses the reader refuses: a zero byte inside a stored text.
+TEST(StatusDamage, ZeroByteInsideATextIsDamage) {
+    for (int type = 0; type < kGraphTypeCount; ++type) {
+        TStatus s;
+        s.Graphs[type] = {{"X+1", "T*2", kColorRed, 1, true}};
+        std::vector<uint8_t> bytes = EncodeStatus(s);
+        for (const char* text : {"X+1", "T*2"}) {
+            TStatus spoilt = s;
+            (text[0] == 'X' ? spoilt.Graphs[type][0].Text : spoilt.Graphs[type][0].YText)[1] = '\0';
+            EXPECT_THROW(EncodeStatus(spoilt), EStatusFileWriteError) << text;
+            std::vector<uint8_t> damaged = bytes;
+            const auto at = std::search(damaged.begin(), damaged.end(), text, text + 3);
+            ASSERT_NE(at, damaged.end());
+            at[1] = 0;
+            EXPECT_EQ(MessageOf(damaged), "Error reading file \"f.qvs\"") << text;
+        }
+    }
+}
+
 TEST(StatusDamage, RandomBytesNeverCrash) {
     std::mt19937 rng(7);
     const auto good = EncodeStatus(SampleStatus());

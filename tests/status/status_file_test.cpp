@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -29,6 +30,24 @@ void PutBytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
 
 size_t EntryCount(const fs::path& folder) {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+// A file far larger than any status file, or a device that never ends, is refused before it
+// fills the memory.
+TEST(StatusFile, HugeFilesAndEndlessDevicesAreRefusedWithoutReadingThem) {
+    TTempFolder dir;
+    const fs::path huge = dir / "huge.qvs";
+    PutBytes(huge, EncodeStatus(SampleStatus()));
+    ASSERT_EQ(::truncate(huge.c_str(), static_cast<off_t>(kMaxStatusFileSize + 1)), 0);
+    try {
+        ReadStatusFile(huge);
+        ADD_FAILURE() << "accepted";
+    } catch (const EStatusFileOpenError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open \"" + huge.string() +
+                                             "\": the file is larger than 1 GB, more than any "
+                                             "status file holds");
+    }
+    EXPECT_THROW(ReadStatusFile("/dev/zero"), ENotStatusFile);
 }
 
 TEST(StatusFile, SaveThenOpenGivesTheSameStatus) {

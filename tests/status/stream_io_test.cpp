@@ -42,6 +42,7 @@ TEST(StreamString, RefusesBadStringsWithTheReadMessage) {
         {2, 0, 'a', 'b', 'c'},                          // last byte not zero
         StringBytes(5, "ab", false),                    // file ends inside
         {7},                                            // file ends inside the length
+        {3, 0, 'a', 0, 'b', 0},                         // a zero inside the text
     };
     for (const auto& bytes : bad) {
         TByteReader in(bytes);

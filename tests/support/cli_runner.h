@@ -36,12 +36,13 @@ inline std::string TempPath(const char* what) {
 }  // namespace cli_runner_detail
 
 // args are shell words after the program name (quote them as in a shell); input is fed to
-// standard input.
-inline CliRun RunCli(const std::string& args, const std::string& input = "") {
+// standard input; shellPrefix runs first in the same shell (for instance "ulimit -v 200000;").
+inline CliRun RunCli(const std::string& args, const std::string& input = "",
+                     const std::string& shellPrefix = "") {
     using namespace cli_runner_detail;
     const std::string in = TempPath("in"), out = TempPath("out"), err = TempPath("err");
     std::ofstream(in, std::ios::binary) << input;
-    const std::string cmd = std::string("'") + QV_CLI_PATH + "' " + args + " <'" + in + "' >'" +
+    const std::string cmd = shellPrefix + " '" + QV_CLI_PATH + "' " + args + " <'" + in + "' >'" +
                             out + "' 2>'" + err + "'";
     const int rc = std::system(cmd.c_str());
     CliRun r{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, Slurp(out), Slurp(err)};
