@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <set>
 
 #include "drawing_commands.h"
 #include "drawing_line.h"
@@ -236,6 +237,28 @@ TEST_F(Drawing, TheLineToolDragsEndOneAndPressesBesideAThinLineReachTheView) {
     EXPECT_EQ(line.EndPoint(2), QPoint(120, 150));
     EXPECT_EQ(line.EndPoint(1), QPoint(250, 100));
     EXPECT_EQ(window->Mapping().WorldToPixelX(line.WorldX2), 120);
+}
+
+// Smooth curves reach the boxes and lines painted over the screen picture; off, they keep
+// whole colours. The area holds the objects only, away from the axes and their labels.
+TEST_F(Drawing, SmoothCurvesReachTheObjectsOnTheScreen) {
+    NewLine({20, 20}, {200, 90});
+    NewBox({40, 70}, "Smooth");
+    Objects().DeselectAll();
+    const TUserPreferences before = window->UserPreferences();
+    auto shades = [&](bool smooth) {
+        TUserPreferences p = before;
+        p.SmoothCurves = smooth;
+        window->SetUserPreferences(p);
+        const QImage area = box->grab(QRect(10, 10, 200, 100)).toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) colours.insert(area.pixel(x, y) | 0xff000000u);
+        return colours.size();
+    };
+    EXPECT_LE(shades(false), 2u) << "black on white";
+    EXPECT_GT(shades(true), 20u);
+    window->SetUserPreferences(before);
 }
 
 TEST_F(Drawing, APressOnTheLowerOfTwoOverlappingLinesReachesIt) {

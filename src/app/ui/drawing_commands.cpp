@@ -160,6 +160,8 @@ void TDrawingCommands::PictureRedrawn() {
 
 void TDrawingCommands::PaintObjects(QPainter& painter) {
     TKxDraw surface(painter);
+    // Smooth curves reach the objects over the picture as they reach the picture itself.
+    surface.SetSmooth(host_.SmoothCurves());
     Objects().PaintAll(surface, painter);
 }
 
