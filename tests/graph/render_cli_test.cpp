@@ -64,8 +64,8 @@ TEST_F(RenderCli, OptionsShapeThePicture) {
     EXPECT_EQ(dots.status, 0) << dots.err;
 }
 
-// --smooth antialiases: a sine curve gets shades between its colour and the background; without
-// it the picture holds only whole colours.
+// --smooth antialiases: a sine curve, a text box and a line get shades between their colour and
+// the background; without it the picture holds only whole colours.
 TEST_F(RenderCli, SmoothDrawsShadesPlainDrawsWholeColours) {
     auto shades = [](const QImage& image) {
         int count = 0;
@@ -77,10 +77,13 @@ TEST_F(RenderCli, SmoothDrawsShadesPlainDrawsWholeColours) {
         return count;
     };
     const std::string plain = Out("plain.png"), smooth = Out("smooth.png");
-    ASSERT_EQ(Render("--no-labels --graph 'sin x' -o '" + plain + "'").status, 0);
-    ASSERT_EQ(Render("--no-labels --smooth --graph 'sin x' -o '" + smooth + "'").status, 0);
-    EXPECT_EQ(shades(QImage(QString::fromStdString(plain))), 0);
-    EXPECT_GT(shades(QImage(QString::fromStdString(smooth))), 100);
+    for (const std::string content : {"--no-labels --graph 'sin x'", "--no-axes --text '1,2,Hello'",
+                                      "--no-axes --line -5,-5,5,3,arrows=2"}) {
+        ASSERT_EQ(Render(content + " -o '" + plain + "'").status, 0) << content;
+        ASSERT_EQ(Render(content + " --smooth -o '" + smooth + "'").status, 0) << content;
+        EXPECT_EQ(shades(QImage(QString::fromStdString(plain))), 0) << content;
+        EXPECT_GT(shades(QImage(QString::fromStdString(smooth))), 50) << content;
+    }
 }
 
 TEST_F(RenderCli, VectorFormats) {
