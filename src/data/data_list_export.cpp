@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "atomic_file.h"
 #include "general_format.h"
@@ -113,7 +114,13 @@ bool WriteDataListsFile(const std::filesystem::path& path,
                         const std::vector<TExportColumn>& columns, const TExportFormat& format,
                         std::string& error) {
     TAtomicFile file(path);
-    if (file.Open() && WriteDataListsText(columns, format, file) && file.Commit()) return true;
+    try {
+        if (file.Open() && WriteDataListsText(columns, format, file) && file.Commit()) return true;
+    } catch (const std::bad_alloc&) {
+        // The old file stays: the new text was never committed.
+        error = "Not enough memory to export \"" + path.string() + "\"";
+        return false;
+    }
     error = "Cannot write \"" + path.string() + "\": " + file.SystemError();
     return false;
 }

@@ -56,7 +56,10 @@ TImportResult RunImport(const TImportRequest& request) {
     result.Ok = ImportDelimitedTextFile(request.Path, reader, result.Failure);
     if (!result.Ok) {
         result.Failure.FileName = request.FileName;
-        result.ReaderFault = result.Failure.FailureKind != TReaderFailure::Kind::CannotRead;
+        // Only a fault in the file's text is worth opening it in an editor for.
+        const TReaderFailure::Kind kind = result.Failure.FailureKind;
+        result.ReaderFault = kind == TReaderFailure::Kind::InvalidNumber ||
+                             kind == TReaderFailure::Kind::TerminatedList;
         result.Message = ReaderFailureText(result.Failure);
     }
     return result;

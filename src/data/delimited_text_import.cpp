@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "data_list.h"
@@ -28,6 +29,12 @@ bool Fail(TReaderFailure f, const std::string& fileName, const std::vector<IData
     return false;
 }
 
+TReaderFailure OutOfMemory() {
+    TReaderFailure f;
+    f.FailureKind = TReaderFailure::Kind::OutOfMemory;
+    return f;
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -47,19 +54,24 @@ bool ImportDelimitedTextFile(const std::string& path, TDelimitedTextReader& read
         return false;
     }
     MarkAll(targets);
-    static constexpr size_t kBlock = 1 << 16;
-    auto buffer = std::make_unique<char[]>(kBlock);
-    for (;;) {
-        const size_t got = std::fread(buffer.get(), 1, kBlock, file.get());
-        if (got > 0 && !reader.Feed(buffer.get(), got))
-            return Fail(reader.Failure(), path, targets, failure);
-        if (got < kBlock) break;
+    // A list that cannot grow fails the whole import: no target keeps a part of the file.
+    try {
+        static constexpr size_t kBlock = 1 << 16;
+        auto buffer = std::make_unique<char[]>(kBlock);
+        for (;;) {
+            const size_t got = std::fread(buffer.get(), 1, kBlock, file.get());
+            if (got > 0 && !reader.Feed(buffer.get(), got))
+                return Fail(reader.Failure(), path, targets, failure);
+            if (got < kBlock) break;
+        }
+        if (std::ferror(file.get())) {
+            cannotRead.Reason = std::strerror(errno);
+            return Fail(cannotRead, path, targets, failure);
+        }
+        if (!reader.Finish()) return Fail(reader.Failure(), path, targets, failure);
+    } catch (const std::bad_alloc&) {
+        return Fail(OutOfMemory(), path, targets, failure);
     }
-    if (std::ferror(file.get())) {
-        cannotRead.Reason = std::strerror(errno);
-        return Fail(cannotRead, path, targets, failure);
-    }
-    if (!reader.Finish()) return Fail(reader.Failure(), path, targets, failure);
     return true;
 }
 
@@ -67,7 +79,11 @@ bool ImportDelimitedText(const std::string& text, const std::string& fileName,
                          TDelimitedTextReader& reader, TReaderFailure& failure) {
     const std::vector<IDataList*>& targets = reader.Targets();
     MarkAll(targets);
-    if (!reader.Feed(text.data(), text.size()) || !reader.Finish())
-        return Fail(reader.Failure(), fileName, targets, failure);
+    try {
+        if (!reader.Feed(text.data(), text.size()) || !reader.Finish())
+            return Fail(reader.Failure(), fileName, targets, failure);
+    } catch (const std::bad_alloc&) {
+        return Fail(OutOfMemory(), fileName, targets, failure);
+    }
     return true;
 }

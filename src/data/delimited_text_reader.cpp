@@ -38,6 +38,8 @@ std::string ReaderFailureText(const TReaderFailure& f) {
         case TReaderFailure::Kind::CannotRead:
             return "Cannot read file " + f.FileName + (f.Reason.empty() ? "" : ": " + f.Reason) +
                    ".";
+        case TReaderFailure::Kind::OutOfMemory:
+            return "Not enough memory to import \"" + f.FileName + "\"";
         case TReaderFailure::Kind::None:
             break;
     }

@@ -17,6 +17,7 @@ struct TReaderFailure {
         InvalidNumber,   // a field that is not a number
         TerminatedList,  // a value in a column that an empty field closed earlier
         CannotRead,      // the file could not be opened or read
+        OutOfMemory,     // the lists could not grow to hold the file's numbers
     };
     Kind FailureKind = Kind::None;
     std::string FileName;

@@ -2,11 +2,13 @@
 // its failure messages, and the import that leaves no items behind when it fails.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "data_list.h"
 #include "delimited_text_import.h"
+#include "full_data_list.h"
 
 namespace {
 
@@ -213,6 +215,29 @@ TEST_F(ReaderTest, MissingFileTouchesNothing) {
     EXPECT_EQ(failure.FailureKind, TReaderFailure::Kind::CannotRead);
     EXPECT_NE(ReaderFailureText(failure).find("no/such/file.txt"), std::string::npos);
     EXPECT_EQ(Items(target), (Values{1}));
+}
+
+// A list that cannot grow fails the import with a message of its own, from text and from a
+// file alike, and no target keeps any of the file's numbers.
+TEST_F(ReaderTest, ExhaustedMemoryFailsTheImportAndLeavesNoItems) {
+    const std::string text = "1,2\n3,4\n5,6\n";
+    const std::string path = ::testing::TempDir() + "memory.txt";
+    std::ofstream(path, std::ios::binary) << text;
+    for (const bool fromFile : {false, true}) {
+        IDataList* first = Lists(1)[0];
+        first->Add(9);
+        FullList second(2);
+        TDelimitedTextReader reader = TDelimitedTextReader::MultipleLists({first, &second});
+        TReaderFailure failure;
+        const bool read = fromFile ? ImportDelimitedTextFile(path, reader, failure)
+                                   : ImportDelimitedText(text, "memory.txt", reader, failure);
+        EXPECT_FALSE(read) << fromFile;
+        EXPECT_EQ(failure.FailureKind, TReaderFailure::Kind::OutOfMemory) << fromFile;
+        const std::string shown = fromFile ? path : "memory.txt";
+        EXPECT_EQ(ReaderFailureText(failure), "Not enough memory to import \"" + shown + "\"");
+        EXPECT_EQ(Items(first), (Values{9})) << fromFile;
+        EXPECT_EQ(second.Count(), 0) << fromFile;
+    }
 }
 
 }  // namespace

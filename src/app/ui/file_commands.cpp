@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <exception>
+#include <new>
 
 #include "command_host.h"
 #include "data_list.h"
@@ -169,6 +170,9 @@ bool TFileCommands::OpenStatusFile(const QString& fileName) {
         TBusy busy;
         try {
             status = ReadStatusFile(NativeName(fileName));
+        } catch (const std::bad_alloc&) {
+            host_.ShowError(QStringLiteral("Not enough memory to open \"%1\".").arg(fileName));
+            return false;
         } catch (const std::exception& e) {
             // Nothing was replaced: the work stays as it was.
             host_.ShowError(QString::fromStdString(e.what()));
@@ -187,6 +191,10 @@ bool TFileCommands::SaveStatusFile(const QString& fileName) {
     try {
         TBusy busy;
         WriteStatusFile(NativeName(fileName), TakeStatus());
+    } catch (const std::bad_alloc&) {
+        // The file on disk is replaced only once the new one is complete.
+        host_.ShowError(QStringLiteral("Not enough memory to save \"%1\".").arg(fileName));
+        return false;
     } catch (const std::exception& e) {
         host_.ShowError(QString::fromStdString(e.what()));
         return false;
