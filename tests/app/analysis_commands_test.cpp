@@ -146,6 +146,9 @@ TEST_F(AnalysisCommands, IntersectionWithTheNextGraphAndSlopeByAClick) {
     AnswerDialog("0", "1");
     commands->AskBounds(TCalcCommand::Intersection);
     EXPECT_EQ(commands->ResultText(), "x=0.739085133215161 y=0.739085133215161");
+    // Bounds given by clicks pick the other graph silently, so the status line names it.
+    EXPECT_EQ(status->text(),
+              "Intersection with Y2 between 0 and 1: x=0.739085133215161 y=0.739085133215161");
 
     Select(1);
     Trigger(window->Menu().dydx1);

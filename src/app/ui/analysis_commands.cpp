@@ -241,6 +241,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
     }
     TCurveFunction f(*g->Expr, VariableX(), item);
     TAnalysisResult r;
+    QString with;  // names the other graph of an intersection, which clicks choose silently
     switch (command) {
         case TCalcCommand::Value:
             r = ValueAt(f, a);
@@ -269,6 +270,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
             if (!h) return Fail(QStringLiteral("There is no other graph to intersect with")), false;
             TCurveFunction fh(*h->Expr, VariableX());
             r = FindIntersection(f, fh, a, b);
+            with = QStringLiteral("with Y%1 ").arg(other + 1);
             break;
         }
         case TCalcCommand::Slope:
@@ -295,8 +297,9 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
         if (command == TCalcCommand::Slope) text += " dy/dx=" + Number(r.Value);
         marks_.Points.push_back(TMarkPoint{r.X, r.Y, g->Color});
     }
-    const QString where = TwoBounds(command) ? Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
-                                             : "at " + Text(AtText('x', a));
+    const QString where = TwoBounds(command)
+                              ? with + Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
+                              : "at " + Text(AtText('x', a));
     ShowResult(command, where, text, *g);
     return true;
 }
