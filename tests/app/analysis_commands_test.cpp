@@ -129,6 +129,8 @@ TEST_F(AnalysisCommands, IntegralByDragIsShadedUntilTheWindowChanges) {
     // Zooming changes the window: the shading goes with the next picture.
     window->findChild<QToolButton*>("ZoomInButton")->click();
     EXPECT_FALSE(commands->Marks().HasResult());
+    // ... and so does its number in the read-out, which no longer matches a mark.
+    EXPECT_NE(coords->text(), "integral=9");
 }
 
 TEST_F(AnalysisCommands, MinimumFromTheDialog) {

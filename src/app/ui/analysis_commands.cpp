@@ -70,7 +70,14 @@ TAnalysisCommands::TAnalysisCommands(ICommandHost& host, const TMainMenu& menu,
             StopTrace();
     });
     surface->installEventFilter(this);
-    marks_.StillValid = [this](const TWindowSettings& s) { return MarksStillValid(s); };
+    marks_.StillValid = [this](const TWindowSettings& s) {
+        if (MarksStillValid(s)) return true;
+        // The result's number goes with its mark, unless the read-out shows something newer.
+        if (!resultText_.isEmpty() && host_.ShownCoordinates() == resultText_)
+            host_.ShowCoordinates({});
+        resultText_.clear();
+        return false;
+    };
     host.AddPictureLayer(&marks_);
     ErrorHook = [this](const QString& message) { host_.ShowError(message, hcCalculate); };
 }
