@@ -72,10 +72,7 @@ TAnalysisCommands::TAnalysisCommands(ICommandHost& host, const TMainMenu& menu,
     surface->installEventFilter(this);
     marks_.StillValid = [this](const TWindowSettings& s) {
         if (MarksStillValid(s)) return true;
-        // The result's number goes with its mark, unless the read-out shows something newer.
-        if (!resultText_.isEmpty() && host_.ShownCoordinates() == resultText_)
-            host_.ShowCoordinates({});
-        resultText_.clear();
+        ForgetResult();
         return false;
     };
     host.AddPictureLayer(&marks_);
@@ -163,6 +160,7 @@ void TAnalysisCommands::StartCommand(TCalcCommand command) {
     waiting_ = command;
     bounds_.clear();
     marks_.ClearResult();
+    ForgetResult();
     const QString what = TwoBounds(command)
                              ? QStringLiteral(
                                    "click the left bound on the graph or drag to the "
@@ -218,6 +216,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
     waiting_.reset();
     bounds_.clear();
     marks_.ClearResult();
+    ForgetResult();
     const int line = host_.SelectedGraphLine();
     const TGraphInfo* g = GraphOfLine(line);
     const TGraphType type = host_.Work().ShownType();
@@ -327,6 +326,13 @@ void TAnalysisCommands::Fail(const QString& message) {
     host_.ShowStatus(message);
     Redraw();
     if (ErrorHook) ErrorHook(message);
+}
+
+void TAnalysisCommands::ForgetResult() {
+    // The result's number goes with its mark, unless the read-out shows something newer.
+    if (!resultText_.isEmpty() && host_.ShownCoordinates() == resultText_)
+        host_.ShowCoordinates({});
+    resultText_.clear();
 }
 
 bool TAnalysisCommands::MarksStillValid(const TWindowSettings& s) const {

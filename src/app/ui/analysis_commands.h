@@ -80,6 +80,7 @@ class TAnalysisCommands : public QObject {
     void ShowTrace();
     void Redraw();
     bool MarksStillValid(const TWindowSettings& settings) const;
+    void ForgetResult();
     QString Title(TCalcCommand command) const;
 
     ICommandHost& host_;
