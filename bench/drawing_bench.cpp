@@ -15,7 +15,7 @@
 #include "graph_info.h"
 #include "graph_mapping.h"
 #include "kx_draw.h"
-#include "median_times.h"
+#include "ratio_reporter.h"
 #include "render_graph.h"
 
 namespace {
@@ -114,9 +114,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TMedianTimes times;
+    TRatioReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
-    const double picture = times.Ms("BM_RenderPicture"), step = times.Ms("BM_DragStep");
+    const double picture = times.Time("BM_RenderPicture"), step = times.Time("BM_DragStep");
     if (picture > 0 && step > 0) {
         std::printf("\ndrag step %.3f ms, new picture %.2f ms: a step costs %.1f%% of a picture\n",
                     step, picture, 100 * step / picture);

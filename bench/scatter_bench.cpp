@@ -11,7 +11,7 @@
 #include "data_list.h"
 #include "graph_mapping.h"
 #include "kx_draw.h"
-#include "median_times.h"
+#include "ratio_reporter.h"
 #include "render_graph.h"
 #include "scatter_plot.h"
 #include "scatter_plots_layer.h"
@@ -109,14 +109,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TMedianTimes times;
+    TRatioReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
-    const double base = times.Ms("BM_OnePixelPoints"), plot = times.Ms("BM_ScatterPlotDraw");
+    const double base = times.Time("BM_OnePixelPoints"), plot = times.Time("BM_ScatterPlotDraw");
     if (base > 0 && plot > 0) {
         std::printf("\nscatter plot %.2f ms / one-pixel points %.2f ms = %.2f (goal: at most 3)\n",
                     plot, base, plot / base);
     }
-    const double redraw = times.Ms("BM_ScreenRedraw");
+    const double redraw = times.Time("BM_ScreenRedraw");
     if (redraw > 0) std::printf("screen redraw with the plot %.2f ms (goal: under 50)\n", redraw);
     benchmark::Shutdown();
     return 0;

@@ -39,8 +39,9 @@ case "$cmd" in
   build) build ;;
   run)
     build
-    if [ -x build/src/app/quorvane ]; then exec build/src/app/quorvane "$@"; fi
-    exec build/src/cli/quorvane-cli --help ;;
+    dir=${BUILD_DIR:-build}
+    if [ -x "$dir/src/app/quorvane" ]; then exec "$dir/src/app/quorvane" "$@"; fi
+    exec "$dir/src/cli/quorvane-cli" --help ;;
   test)
     build
     cd "${BUILD_DIR:-build}"

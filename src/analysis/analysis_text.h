@@ -1,4 +1,5 @@
 // The outcome of an analysis command and the sentences that report its failures.
+// Kept in one place so that every routine, the Calculate menu and the CLI word them alike.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // Points of parametric and polar curves at a value of t: the point, dx/dt, dy/dt and dy/dx.
+// The Calculate menu and the trace read curves of t through these; the searches take x alone.
 #pragma once
 
 #include <cstdint>

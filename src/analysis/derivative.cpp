@@ -41,7 +41,7 @@ TAnalysisResult SlopeAt(IRealFunction& f, Real x, char variable) {
         result.Evaluations = f.Evaluations();
         return result;
     };
-    if (d.Code != 0) return done(Failure(NotDefinedAtMessage(variable, x)));
+    if (d.Code != ecNone) return done(Failure(NotDefinedAtMessage(variable, x)));
     // The tree's rules give a slope even at corners (ABS at 0 gives none, but ROUND at a step
     // gives 0); the one-sided quotients at two steps tell a corner or a jump, whose difference
     // does not shrink with the step, from a smooth curve, whose difference does.

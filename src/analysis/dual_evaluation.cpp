@@ -50,7 +50,7 @@ TDual TDualWalk::Eval(TExpression& e, int32_t i) {
     EvalStatus status;
     TDual d;
     d.Value = e.Eval(i, status);
-    if (status.Code != 0) return Failed(status.Code);
+    if (status.Code != ecNone) return Failed(status.Code);
     return d;
 }
 
@@ -58,20 +58,20 @@ TDual TDualWalk::Operator(TOpExpression& e, int32_t i) {
     if (i < 1 || i > e.Count()) return Failed(ecIndexOutOfRange);
     if (e.Op == opIndex) {
         const TDual k = Eval(*e.Right, i);
-        if (k.Code != 0) return k;
+        if (k.Code != ecNone) return k;
         const Real index = std::trunc(k.Value);
         if (index < 0 || index > e.Left->Count()) return Failed(ecInvalidIndex);
         return Eval(*e.Left, static_cast<int32_t>(index));
     }
     if (e.Mismatch) return Failed(ecListMismatch);
     const TDual a = Eval(*e.Left, e.Left->Count() == 1 ? 1 : i);
-    if (a.Code != 0) return a;
+    if (a.Code != ecNone) return a;
     const TDual b = Eval(*e.Right, e.Right->Count() == 1 ? 1 : i);
-    if (b.Code != 0) return b;
+    if (b.Code != ecNone) return b;
     TDual d;
     int32_t code = 0;
     d.Value = ApplyOperator(e.Op, a.Value, b.Value, code);
-    if (code != 0) return Failed(code);
+    if (code != ecNone) return Failed(code);
     d.HasSlope = a.HasSlope && b.HasSlope;
     const Real v = d.Value, own = kUnit * std::fabs(v);
     switch (e.Op) {
@@ -138,7 +138,7 @@ TDual TDualWalk::ListFunction(TFuncExpression& e) {
     TDual d;
     for (int32_t k = 1; k <= n; ++k) {
         const TDual item = Eval(*e.Argument, k);
-        if (item.Code != 0) return item;
+        if (item.Code != ecNone) return item;
         d.Value = CheckFinite(d.Value + item.Value);
         d.Slope += item.Slope;
         d.HasSlope = d.HasSlope && item.HasSlope;
@@ -157,11 +157,11 @@ TDual TDualWalk::Function(TFuncExpression& e, int32_t i) {
     if (i < 1 || i > e.Count()) return Failed(ecIndexOutOfRange);
     if (e.Func == fnSum || e.Func == fnAvg) return ListFunction(e);
     const TDual a = Eval(*e.Argument, i);
-    if (a.Code != 0) return a;
+    if (a.Code != ecNone) return a;
     TDual d;
     int32_t code = 0;
     d.Value = ApplyFunction(e.Func, a.Value, code);
-    if (code != 0) return Failed(code);
+    if (code != ecNone) return Failed(code);
     const Real x = a.Value, v = d.Value;
     const Real toRadians = Degrees ? kPi / 180 : 1, fromRadians = Degrees ? 180 / kPi : 1;
     // The derivative of the function itself; `none` where it has none at x.
@@ -262,7 +262,7 @@ TDual EvaluateDual(TExpression& expr, TVariable& var, int32_t item, Real x) {
     } catch (const EArithmeticFault& fault) {
         return Failed(FaultCode(fault));
     }
-    if (d.Code == 0 && d.HasSlope && !std::isfinite(d.Slope)) d.HasSlope = false;
+    if (d.Code == ecNone && d.HasSlope && !std::isfinite(d.Slope)) d.HasSlope = false;
     if (!std::isfinite(d.Rounding)) d.Rounding = LDBL_MAX;
     return d;
 }

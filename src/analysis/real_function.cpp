@@ -29,7 +29,7 @@ TSample EvaluateItemAt(TExpression& expr, TVariable& var, int32_t item, Real x) 
     } catch (const EArithmeticFault& fault) {
         r.Code = FaultCode(fault);
     }
-    if (r.Code != 0) return TSample{false, 0, r.Code};
+    if (r.Code != ecNone) return TSample{false, 0, r.Code};
     return TSample{true, r.Value, 0};
 }
 
@@ -53,9 +53,9 @@ TSample TDifferenceFunction::Compute(Real x) {
 
 TDual TDifferenceFunction::ComputeDual(Real x) {
     const TDual a = f_.DualAt(x);
-    if (a.Code != 0) return a;
+    if (a.Code != ecNone) return a;
     TDual b = g_.DualAt(x);
-    if (b.Code != 0) return b;
+    if (b.Code != ecNone) return b;
     TDual d;
     d.Value = a.Value - b.Value;
     d.Slope = a.Slope - b.Slope;

@@ -15,7 +15,7 @@ class TSlopeFunction final : public IRealFunction {
   protected:
     TSample Compute(Real x) override {
         const TDual d = f_.DualAt(x);
-        if (d.Code != 0 || !d.HasSlope) return TSample{false, 0, d.Code};
+        if (d.Code != ecNone || !d.HasSlope) return TSample{false, 0, d.Code};
         return TSample{true, d.Slope, 0};
     }
     TDual ComputeDual(Real) override {

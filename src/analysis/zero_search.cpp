@@ -90,7 +90,7 @@ TScanOutcome TZeroScan::Touch(Real lo, Real hi, int sign) {
     const TStationaryPoint p = SlopeZero(f_, lo, hi, sign);
     if (p.Found && NoWorseThan(p.Y, m.Y, sign)) x = p.X;
     const TDual d = f_.DualAt(x);
-    if (d.Code != 0) return TScanOutcome::None;
+    if (d.Code != ecNone) return TScanOutcome::None;
     // Rounding of the evaluation, and the few steps to the next representable numbers that
     // the search may stop short of the zero.
     const Real step = std::nextafter(std::fabs(x), LDBL_MAX) - std::fabs(x);

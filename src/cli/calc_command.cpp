@@ -1,18 +1,15 @@
 // quorvane-cli calc: zeros, extrema, intersections, values, slopes and integrals of curves of X,
 // computed by the same routines as the Calculate commands of the application.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "commands.h"
-#include "derivative.h"
+#include "curve_calculation.h"
 #include "expr_options.h"
-#include "extremum_search.h"
 #include "format_number.h"
-#include "integral.h"
-#include "intersection.h"
 #include "parse_expression.h"
-#include "zero_search.h"
 
 namespace {
 
@@ -30,20 +27,16 @@ int Usage(const std::string& problem = {}) {
     return 2;
 }
 
-enum class TCalc { Zero, Minimum, Maximum, Intersection, Value, Derivative, Integral };
-
 struct TCalcName {
     const char* Name;
-    TCalc Calc;
-    int Expressions;
-    bool AtPoint;  // --at instead of --from and --to
+    TCalcCommand Calc;
 };
 
 constexpr TCalcName kCalcs[] = {
-    {"zero", TCalc::Zero, 1, false},         {"minimum", TCalc::Minimum, 1, false},
-    {"maximum", TCalc::Maximum, 1, false},   {"intersection", TCalc::Intersection, 2, false},
-    {"value", TCalc::Value, 1, true},        {"derivative", TCalc::Derivative, 1, true},
-    {"integral", TCalc::Integral, 1, false},
+    {"zero", TCalcCommand::Zero},         {"minimum", TCalcCommand::Minimum},
+    {"maximum", TCalcCommand::Maximum},   {"intersection", TCalcCommand::Intersection},
+    {"value", TCalcCommand::Value},       {"derivative", TCalcCommand::Slope},
+    {"integral", TCalcCommand::Integral},
 };
 
 int Fail(const std::string& sentence) {
@@ -70,11 +63,11 @@ ExprPtr ParseCurve(const std::string& text, const ExprSettings& settings, int& s
     return e;
 }
 
-int Report(const TAnalysisResult& r, TCalc calc, int decimals) {
+int Report(const TAnalysisResult& r, TCalcCommand calc, int decimals) {
     if (!r.Ok) return Fail(r.Message);
-    if (calc == TCalc::Derivative)
+    if (calc == TCalcCommand::Slope)
         std::printf("dy/dx=%s\n", FormatNumber(r.Value, decimals).c_str());
-    else if (calc == TCalc::Integral)
+    else if (calc == TCalcCommand::Integral)
         std::printf("integral=%s\n", FormatNumber(r.Value, decimals).c_str());
     else
         std::printf("x=%s y=%s\n", FormatNumber(r.X, decimals).c_str(),
@@ -95,6 +88,8 @@ int RunCalcCommand(int argc, char** argv) {
     for (const TCalcName& c : kCalcs)
         if (args[0] == c.Name) calc = &c;
     if (!calc) return Usage("unknown calculation " + args[0]);
+    const size_t expressions = calc->Calc == TCalcCommand::Intersection ? 2 : 1;
+    const bool atPoint = !TakesTwoBounds(calc->Calc);  // --at instead of --from and --to
 
     ExprSettings settings;
     std::vector<std::string> exprs;
@@ -122,17 +117,16 @@ int RunCalcCommand(int argc, char** argv) {
             return Usage("unknown option " + a);
         }
     }
-    if (static_cast<int>(exprs.size()) != calc->Expressions)
-        return Usage(calc->Expressions == 1 ? "one expression expected"
-                                            : "two expressions expected");
+    if (exprs.size() != expressions)
+        return Usage(expressions == 1 ? "one expression expected" : "two expressions expected");
     for (const std::string& e : exprs)
         if (IsBlankText(e)) return Usage("empty expression");
-    if (calc->AtPoint ? (!haveAt || haveFrom || haveTo) : (haveAt || !haveFrom || !haveTo))
-        return Usage(calc->AtPoint ? "give --at X" : "give --from A and --to B");
+    if (atPoint ? (!haveAt || haveFrom || haveTo) : (haveAt || !haveFrom || !haveTo))
+        return Usage(atPoint ? "give --at X" : "give --from A and --to B");
 
     Real a = 0, b = 0;
     std::string message;
-    if (calc->AtPoint) {
+    if (atPoint) {
         if (!OptionValue(at, settings, a, message)) return Usage("--at: " + message);
     } else {
         if (!OptionValue(from, settings, a, message)) return Usage("--from: " + message);
@@ -142,30 +136,13 @@ int RunCalcCommand(int argc, char** argv) {
     ExprPtr first = ParseCurve(exprs[0], settings, status);
     if (!first) return status;
     ExprPtr second;
-    if (calc->Expressions == 2) {
+    if (expressions == 2) {
         second = ParseCurve(exprs[1], settings, status);
         if (!second) return status;
     }
     TCurveFunction f(*first, VariableX());
-    switch (calc->Calc) {
-        case TCalc::Zero:
-            return Report(FindZero(f, a, b), calc->Calc, settings.Decimals);
-        case TCalc::Minimum:
-            return Report(FindExtremum(f, a, b, TExtremumKind::Minimum), calc->Calc,
-                          settings.Decimals);
-        case TCalc::Maximum:
-            return Report(FindExtremum(f, a, b, TExtremumKind::Maximum), calc->Calc,
-                          settings.Decimals);
-        case TCalc::Intersection: {
-            TCurveFunction g(*second, VariableX());
-            return Report(FindIntersection(f, g, a, b), calc->Calc, settings.Decimals);
-        }
-        case TCalc::Value:
-            return Report(ValueAt(f, a), calc->Calc, settings.Decimals);
-        case TCalc::Derivative:
-            return Report(SlopeAt(f, a), calc->Calc, settings.Decimals);
-        case TCalc::Integral:
-            return Report(Integrate(f, a, b), calc->Calc, settings.Decimals);
-    }
-    return 1;
+    std::optional<TCurveFunction> g;
+    if (second) g.emplace(*second, VariableX());
+    return Report(CalculateOnCurve(calc->Calc, f, g ? &*g : nullptr, a, b), calc->Calc,
+                  settings.Decimals);
 }

@@ -13,7 +13,7 @@ bool OptionValue(const std::string& text, const ExprSettings& settings, Real& va
                             : "error at " + std::to_string(c.ErrorPos) + ": " + c.ErrorText;
         return false;
     }
-    if (c.First.Code != 0) {
+    if (c.First.Code != ecNone) {
         message = ErrorMessage(c.First.Code);
         return false;
     }

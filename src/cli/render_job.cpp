@@ -42,7 +42,7 @@ bool NumberValue(const std::string& text, const ExprSettings& settings, Real& va
         problem = "a single number is expected, not a list";
         return false;
     }
-    if (c.First.Code != 0) {
+    if (c.First.Code != ecNone) {
         problem = ErrorMessage(c.First.Code);
         return false;
     }
@@ -409,8 +409,7 @@ int BuildGraphs(const RenderOptions& o, RenderJob& job) {
             g->SetExpr(nullptr);  // left out of the picture
         }
         job.graphs.push_back(std::move(g));
-        color = NextGraphColor(color);
-        if (color == s.BackgroundColor) color = NextGraphColor(color);
+        color = NextGraphColorAvoiding(color, s.BackgroundColor);
     }
     return failed;
 }

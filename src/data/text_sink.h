@@ -1,4 +1,5 @@
 // Somewhere bytes of text go: a file, a string. Writers hand their text over in large pieces.
+// The writers target this, so that exports go to an atomic file and tests read a string.
 #pragma once
 
 #include <cstddef>

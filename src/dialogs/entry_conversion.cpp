@@ -64,7 +64,7 @@ void EntryFieldStringToNumber(const std::string& expression, Real& number, std::
         errorPos = 1;
         return;
     }
-    if (c.First.Code != 0) {
+    if (c.First.Code != ecNone) {
         errorStr = ErrorMessage(c.First.Code);
         // The result's position already counts from 1; a fault has none and points at the start.
         errorPos = std::max(1, static_cast<int>(c.First.Position));

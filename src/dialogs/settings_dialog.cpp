@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "entry_conversion.h"
+#include "help_context.h"
 #include "number_edit.h"
 #include "text_position.h"
 
@@ -173,7 +174,7 @@ bool TSettingsDialog::Confirm(const QString& message, int helpContext) {
     for (;;) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), message,
                         QMessageBox::Yes | QMessageBox::No, this);
-        if (helpContext != 0) box.addButton(QMessageBox::Help);
+        if (helpContext != hcNone) box.addButton(QMessageBox::Help);
         const int answer = box.exec();
         if (answer != QMessageBox::Help) return answer == QMessageBox::Yes;
         if (HelpHook) HelpHook(helpContext);

@@ -79,7 +79,7 @@ bool TExpression::ValueText(std::string& dest) {
 }
 
 std::string ResultText(const EvalResult& result) {
-    return result.Code != 0 ? ErrorMessage(result.Code) : FormatNumber(result.Value);
+    return result.Code != ecNone ? ErrorMessage(result.Code) : FormatNumber(result.Value);
 }
 
 std::string ValueTextOf(TExpression& expr) {

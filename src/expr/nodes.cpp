@@ -88,18 +88,18 @@ Real TOpExpression::Eval(int32_t i, EvalStatus& status) {
     if (i < 1 || i > Count()) return Fail(status, ecIndexOutOfRange, Position);
     if (Op == opIndex) {
         const Real k = std::trunc(Right->Eval(i, status));
-        if (status.Code != 0) return 0;
+        if (status.Code != ecNone) return 0;
         if (k < 0 || k > Left->Count()) return Fail(status, ecInvalidIndex, Right->Position);
         return Left->Eval(static_cast<int32_t>(k), status);
     }
     if (Mismatch) return Fail(status, ecListMismatch, Position);
     const Real a = Left->Eval(Left->Count() == 1 ? 1 : i, status);
-    if (status.Code != 0) return 0;
+    if (status.Code != ecNone) return 0;
     const Real b = Right->Eval(Right->Count() == 1 ? 1 : i, status);
-    if (status.Code != 0) return 0;
+    if (status.Code != ecNone) return 0;
     int32_t code = 0;
     const Real value = ApplyOperator(Op, a, b, code);
-    if (code != 0) return Fail(status, code, Position);
+    if (code != ecNone) return Fail(status, code, Position);
     return value;
 }
 
@@ -123,7 +123,7 @@ void TOpExpression::EvaluateAll(EvalResult* results) {
         Real& mine = leftSingle ? b : a;
         Real& theirs = leftSingle ? a : b;
         if (!leftSingle) mine = many->Eval(i, status);
-        if (status.Code == 0) {
+        if (status.Code == ecNone) {
             if (!known) {
                 singleValue = single->Eval(1, singleStatus);
                 known = true;
@@ -131,11 +131,11 @@ void TOpExpression::EvaluateAll(EvalResult* results) {
             status = singleStatus;
             theirs = singleValue;
         }
-        if (leftSingle && status.Code == 0) mine = many->Eval(i, status);
-        if (status.Code == 0) {
+        if (leftSingle && status.Code == ecNone) mine = many->Eval(i, status);
+        if (status.Code == ecNone) {
             int32_t code = 0;
             r.Value = ApplyOperator(Op, a, b, code);
-            if (code != 0) status = EvalStatus{code, Position};
+            if (code != ecNone) status = EvalStatus{code, Position};
         }
         r.Code = status.Code;
         r.Position = status.Code ? status.Position : Position;
@@ -185,14 +185,14 @@ Real TFuncExpression::Eval(int32_t i, EvalStatus& status) {
             keptValue_ = ListValue(kept_);
             keptRun_ = EvaluationRun();
         }
-        if (kept_.Code != 0) return Fail(status, kept_.Code, kept_.Position);
+        if (kept_.Code != ecNone) return Fail(status, kept_.Code, kept_.Position);
         return keptValue_;
     }
     const Real x = Argument->Eval(i, status);
-    if (status.Code != 0) return 0;
+    if (status.Code != ecNone) return 0;
     int32_t code = 0;
     const Real value = ApplyFunction(Func, x, code);
-    if (code != 0) return Fail(status, code, Position);
+    if (code != ecNone) return Fail(status, code, Position);
     return value;
 }
 
@@ -202,7 +202,7 @@ Real TFuncExpression::ListValue(EvalStatus& status) {
     Real sum = 0;
     for (int32_t k = 1; k <= n; ++k) {
         const Real v = Argument->Eval(k, status);
-        if (status.Code != 0) return 0;
+        if (status.Code != ecNone) return 0;
         sum = CheckFinite(sum + v);
     }
     if (Func == fnAvg) {

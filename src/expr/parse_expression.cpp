@@ -37,7 +37,7 @@ ExprPtr ParseExpression(const std::string& text, const ExprSettings& settings, b
     ctx.scanner.Reset(text);
     try {
         if (yyparse(ctx) != 0 || !ctx.result) {
-            if (ctx.code == 0) ctx.SyntaxError();
+            if (ctx.code == ecNone) ctx.SyntaxError();
             return Failure(ctx.code, ctx.errorPos, errorText, errorPos);
         }
     } catch (const EArithmeticFault& fault) {

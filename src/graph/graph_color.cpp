@@ -15,3 +15,8 @@ TColor NextGraphColor(TColor color) {
             return kColorRed;
     }
 }
+
+TColor NextGraphColorAvoiding(TColor previous, TColor avoid) {
+    const TColor c = NextGraphColor(previous);
+    return c == avoid ? NextGraphColor(c) : c;
+}

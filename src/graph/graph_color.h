@@ -30,3 +30,6 @@ inline constexpr TColor MakeColor(uint8_t red, uint8_t green, uint8_t blue) {
 
 // red -> blue -> purple -> green -> black -> red; any colour outside the cycle is followed by red.
 TColor NextGraphColor(TColor color);
+// The next colour of the cycle, one further when that is `avoid` (the background behind a new
+// graph, the outline of a new scatter plot), so that what is drawn stays visible.
+TColor NextGraphColorAvoiding(TColor previous, TColor avoid);

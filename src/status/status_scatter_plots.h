@@ -1,4 +1,5 @@
 // The 15-byte scatter-plot record of status files, and the checks a file's plots must pass.
+// Shared by the encoder and the decoder; a file whose plots fail the checks is not loaded.
 #pragma once
 
 #include <string>

@@ -144,6 +144,19 @@ TEST(GraphColor, Cycle) {
     EXPECT_EQ(MakeColor(0x12, 0x34, 0x56), 0x563412u);
 }
 
+TEST(GraphColor, NextAvoidingSkipsTheColourToAvoidOnce) {
+    const struct {
+        TColor previous, avoid, next;
+    } cases[] = {
+        {kColorRed, kColorWhite, kColorBlue},  // nothing to skip
+        {kColorRed, kColorBlue, kColorPurple},
+        {kColorGreen, kColorBlack, kColorRed},
+        {0x00FFFF, kColorRed, kColorBlue},  // outside the cycle: red, skipped
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NextGraphColorAvoiding(c.previous, c.avoid), c.next) << c.previous;
+}
+
 TEST(GraphType, Names) {
     EXPECT_STREQ(GraphTypeName(kCartesianGraph), "Cartesian");
     EXPECT_STREQ(GraphTypeName(kParametricGraph), "Parametric");

@@ -3,9 +3,7 @@
 #include <cstddef>
 
 TColor BlankLineColor(TColor previous, TColor background) {
-    TColor c = NextGraphColor(previous);
-    if (c == background) c = NextGraphColor(c);
-    return c;
+    return NextGraphColorAvoiding(previous, background);
 }
 
 TColor TypeSwitchColor(const std::vector<TColor>& colors, const std::vector<bool>& blank) {

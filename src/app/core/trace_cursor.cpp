@@ -97,6 +97,12 @@ Real ParamAtPixel(const TGraphInfo& graph, TGraphType type, int32_t item,
     return best;
 }
 
+Real StartParam(TGraphType type, const TWindowSettings& settings) {
+    return type == kCartesianGraph ? (settings.XMin + settings.XMax) / 2
+           : type == kPolarGraph   ? settings.ThetaMin
+                                   : settings.TMin;
+}
+
 Real StepParam(TGraphType type, const TWindowSettings& settings, const TGraphMapping& mapping,
                Real param, int direction) {
     if (type == kCartesianGraph) {

@@ -41,6 +41,10 @@ Real NiceXAtPixel(const TGraphMapping& mapping, Real px);
 Real ParamAtPixel(const TGraphInfo& graph, TGraphType type, int32_t item,
                   const TWindowSettings& settings, const TGraphMapping& mapping, int px, int py);
 
+// Where the trace and the point commands start: the middle of the x range (Cartesian), else
+// the start of the theta range (polar) or of the T range (parametric).
+Real StartParam(TGraphType type, const TWindowSettings& settings);
+
 // One pixel column (Cartesian) or one T step to the left (direction -1) or right (+1).
 Real StepParam(TGraphType type, const TWindowSettings& settings, const TGraphMapping& mapping,
                Real param, int direction);

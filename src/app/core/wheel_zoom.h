@@ -1,4 +1,5 @@
 // Zooming with the mouse wheel around the point under the pointer, which stays under it.
+// Kept free of widgets so that the arithmetic is tested alone and the view only forwards events.
 #pragma once
 
 #include "view_bounds.h"

@@ -10,20 +10,14 @@
 #include "analysis_text.h"
 #include "calc_bounds_dlg.h"
 #include "command_host.h"
-#include "constant_expression.h"
 #include "curve_values.h"
-#include "derivative.h"
-#include "extremum_search.h"
 #include "format_number.h"
 #include "graph_toolbar.h"
 #include "help_context.h"
-#include "integral.h"
-#include "intersection.h"
 #include "main_menu.h"
 #include "messages.h"
 #include "table_of_values_dlg.h"
 #include "work.h"
-#include "zero_search.h"
 
 namespace {
 
@@ -32,12 +26,10 @@ constexpr int kAreaSamples = 400;
 // A press and release this many pixels apart are a drag from one bound to the other.
 constexpr int kDragPixels = 3;
 
-bool TwoBounds(TCalcCommand c) {
-    return c != TCalcCommand::Value && c != TCalcCommand::Slope;
-}
-
+// Values and slopes have a form for parametric and polar curves; the searches and the
+// integral are over x alone.
 bool CartesianOnly(TCalcCommand c) {
-    return c != TCalcCommand::Value && c != TCalcCommand::Slope;
+    return TakesTwoBounds(c);
 }
 
 QString Text(const std::string& s) {
@@ -161,7 +153,7 @@ void TAnalysisCommands::StartCommand(TCalcCommand command) {
     bounds_.clear();
     marks_.ClearResult();
     ForgetResult();
-    const QString what = TwoBounds(command)
+    const QString what = TakesTwoBounds(command)
                              ? QStringLiteral(
                                    "click the left bound on the graph or drag to the "
                                    "right one; Enter types the bounds, Esc cancels")
@@ -183,11 +175,8 @@ void TAnalysisCommands::AskBounds(TCalcCommand command) {
     const TGraphType type = host_.Work().ShownType();
     const TWindowSettings& w = host_.Work().Window;
     Real a = w.XMin, b = w.XMax;
-    if (!TwoBounds(command)) {
-        a = type == kCartesianGraph ? (w.XMin + w.XMax) / 2
-            : type == kPolarGraph   ? w.ThetaMin
-                                    : w.TMin;
-        if (trace_) a = trace_->Param;
+    if (!TakesTwoBounds(command)) {
+        a = trace_ ? trace_->Param : StartParam(type, w);
     } else if (!bounds_.empty()) {
         a = bounds_.front();
     }
@@ -197,17 +186,10 @@ void TAnalysisCommands::AskBounds(TCalcCommand command) {
         for (int line : others)
             names << QStringLiteral("Y%1: %2").arg(line + 1).arg(
                 Text(host_.Work().ShownLines().Text(line)));
-    dialog_->Prepare(Title(command), TwoBounds(command),
+    dialog_->Prepare(Title(command), TakesTwoBounds(command),
                      type == kCartesianGraph ? QStringLiteral("x") : QStringLiteral("t"), a, b,
                      names, 0);
-    if (dialog_->exec() != QDialog::Accepted) {
-        waiting_.reset();
-        bounds_.clear();
-        marks_.Bounds.clear();
-        host_.ShowStatus(QString());
-        Redraw();
-        return;
-    }
+    if (dialog_->exec() != QDialog::Accepted) return CancelWaiting();
     const int other = names.isEmpty() ? -1 : others[static_cast<size_t>(dialog_->Other())];
     Calculate(command, dialog_->A(), dialog_->B(), other);
 }
@@ -246,46 +228,25 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
         return true;
     }
     TCurveFunction f(*g->Expr, VariableX(), item);
-    TAnalysisResult r;
+    std::optional<TCurveFunction> second;
     QString with;  // names the other graph of an intersection, which clicks choose silently
-    switch (command) {
-        case TCalcCommand::Value:
-            r = ValueAt(f, a);
-            break;
-        case TCalcCommand::Zero:
-            r = FindZero(f, a, b);
-            break;
-        case TCalcCommand::Minimum:
-            r = FindExtremum(f, a, b, TExtremumKind::Minimum);
-            break;
-        case TCalcCommand::Maximum:
-            r = FindExtremum(f, a, b, TExtremumKind::Maximum);
-            break;
-        case TCalcCommand::Intersection: {
-            const std::vector<int> others = OtherLines();
-            if (other < 0 && !others.empty()) {
-                // The next visible graph after the selected one, round the list.
-                other = others.front();
-                for (int o : others)
-                    if (o > line) {
-                        other = o;
-                        break;
-                    }
-            }
-            const TGraphInfo* h = GraphOfLine(other);
-            if (!h) return Fail(QStringLiteral("There is no other graph to intersect with")), false;
-            TCurveFunction fh(*h->Expr, VariableX());
-            r = FindIntersection(f, fh, a, b);
-            with = QStringLiteral("with Y%1 ").arg(other + 1);
-            break;
+    if (command == TCalcCommand::Intersection) {
+        const std::vector<int> others = OtherLines();
+        if (other < 0 && !others.empty()) {
+            // The next visible graph after the selected one, round the list.
+            other = others.front();
+            for (int o : others)
+                if (o > line) {
+                    other = o;
+                    break;
+                }
         }
-        case TCalcCommand::Slope:
-            r = SlopeAt(f, a);
-            break;
-        case TCalcCommand::Integral:
-            r = Integrate(f, a, b);
-            break;
+        if (const TGraphInfo* h = GraphOfLine(other)) {
+            second.emplace(*h->Expr, VariableX());
+            with = QStringLiteral("with Y%1 ").arg(other + 1);
+        }
     }
+    const TAnalysisResult r = CalculateOnCurve(command, f, second ? &*second : nullptr, a, b);
     if (!r.Ok) return Fail(Text(r.Message)), false;
     QString text;
     if (command == TCalcCommand::Integral) {
@@ -303,7 +264,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
         if (command == TCalcCommand::Slope) text += " dy/dx=" + Number(r.Value);
         marks_.Points.push_back(TMarkPoint{r.X, r.Y, g->Color});
     }
-    const QString where = TwoBounds(command)
+    const QString where = TakesTwoBounds(command)
                               ? with + Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
                               : "at " + Text(AtText('x', a));
     ShowResult(command, where, text, *g);
@@ -312,9 +273,9 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
 
 void TAnalysisCommands::ShowResult(TCalcCommand command, const QString& where, const QString& text,
                                    const TGraphInfo& graph) {
-    const TWindowSettings& w = host_.Work().Window;
-    marked_ = TMarkedState{&graph, graph.Expr.get(),        w.XMin, w.XMax, w.YMin,
-                           w.YMax, host_.Work().ShownType()};
+    marked_.Graph = &graph;
+    marked_.Expr = graph.Expr.get();
+    MarkWindow();
     resultText_ = text;
     host_.ShowCoordinates(text);
     host_.ShowStatus(Title(command) + " " + where + ": " + text);
@@ -333,6 +294,15 @@ void TAnalysisCommands::ForgetResult() {
     if (!resultText_.isEmpty() && host_.ShownCoordinates() == resultText_)
         host_.ShowCoordinates({});
     resultText_.clear();
+}
+
+void TAnalysisCommands::MarkWindow() {
+    const TWindowSettings& w = host_.Work().Window;
+    marked_.XMin = w.XMin;
+    marked_.XMax = w.XMax;
+    marked_.YMin = w.YMin;
+    marked_.YMax = w.YMax;
+    marked_.Type = host_.Work().ShownType();
 }
 
 bool TAnalysisCommands::MarksStillValid(const TWindowSettings& s) const {
@@ -367,86 +337,28 @@ void TAnalysisCommands::TableofValues1Click() {
     table_->ShowAndRefresh();
 }
 
-bool TAnalysisCommands::Tracing() const {
-    return tracing_;
-}
-
-void TAnalysisCommands::StartTrace() {
-    tracing_ = true;
-    typed_.clear();
-    const std::vector<TTraceCurve> curves =
-        TraceCurves(host_.Work().ShownLines(), host_.Work().ShownType());
-    if (curves.empty()) {
-        trace_.reset();
-        marks_.Cursor.reset();
-        host_.ShowStatus(QStringLiteral("Trace: there is no visible graph to trace"));
-        Redraw();
-        return;
-    }
-    curve_ = curves.front();
-    for (const TTraceCurve& c : curves)
-        if (c.Line == host_.SelectedGraphLine()) {
-            curve_ = c;
-            break;
-        }
-    const TWindowSettings& w = host_.Work().Window;
-    const TGraphType type = host_.Work().ShownType();
-    host_.ShowStatus(QStringLiteral(
-        "Trace: Left and Right move, Up and Down change the graph, a typed number jumps there"));
-    surface_->setFocus();
-    TraceAt(type == kCartesianGraph ? (w.XMin + w.XMax) / 2
-            : type == kPolarGraph   ? w.ThetaMin
-                                    : w.TMin);
-}
-
-void TAnalysisCommands::StopTrace() {
-    tracing_ = false;
-    trace_.reset();
-    typed_.clear();
-    marks_.Cursor.reset();
-    Redraw();
-}
-
-void TAnalysisCommands::TraceAt(Real param) {
-    const TGraphInfo* g = GraphOfLine(curve_.Line);
-    if (!tracing_ || !g) return;
-    trace_ =
-        TracePointAt(*g, host_.Work().ShownType(), curve_.Item, param, TWork::Language().Degrees);
-    marks_.Cursor.reset();
-    if (trace_->Defined) marks_.Cursor = TMarkPoint{trace_->X, trace_->Y, g->Color};
-    ShowTrace();
-    Redraw();
-}
-
-void TAnalysisCommands::ShowTrace() {
-    if (!trace_) return;
-    const std::vector<TTraceCurve> curves =
-        TraceCurves(host_.Work().ShownLines(), host_.Work().ShownType());
-    QString name = QStringLiteral("Y%1").arg(curve_.Line + 1);
-    const TGraphInfo* g = GraphOfLine(curve_.Line);
-    if (g && g->CurveCount() > 1) name += QStringLiteral("[%1]").arg(curve_.Item);
-    host_.ShowCoordinates(name + " " + Text(TraceText(*trace_, host_.Work().ShownType())));
-}
-
 void TAnalysisCommands::Redraw() {
     host_.RedrawGraph();
 }
 
+void TAnalysisCommands::CancelWaiting() {
+    waiting_.reset();
+    bounds_.clear();
+    marks_.Bounds.clear();
+    host_.ShowStatus(QString());
+    Redraw();
+}
+
 void TAnalysisCommands::BoundClicked(Real x) {
     const TCalcCommand c = *waiting_;
-    if (!TwoBounds(c)) {
+    if (!TakesTwoBounds(c)) {
         Calculate(c, x, x);
         return;
     }
     if (bounds_.empty()) {
         bounds_.push_back(x);
         marks_.Bounds = bounds_;
-        const TWindowSettings& w = host_.Work().Window;
-        marked_.XMin = w.XMin;
-        marked_.XMax = w.XMax;
-        marked_.YMin = w.YMin;
-        marked_.YMax = w.YMax;
-        marked_.Type = host_.Work().ShownType();
+        MarkWindow();
         host_.ShowStatus(Title(c) + ": click the right bound; Enter types the bounds, Esc cancels");
         Redraw();
         return;
@@ -491,67 +403,7 @@ bool TAnalysisCommands::WaitingKey(int key) {
         return true;
     }
     if (key == Qt::Key_Escape) {
-        waiting_.reset();
-        bounds_.clear();
-        marks_.Bounds.clear();
-        host_.ShowStatus(QString());
-        Redraw();
-        return true;
-    }
-    return false;
-}
-
-bool TAnalysisCommands::TraceKey(int key, const QString& text) {
-    const TGraphType type = host_.Work().ShownType();
-    const QString variable = type == kCartesianGraph ? QStringLiteral("x") : QStringLiteral("t");
-    switch (key) {
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            if (trace_)
-                TraceAt(StepParam(type, host_.Work().Window, host_.Mapping(), trace_->Param,
-                                  key == Qt::Key_Left ? -1 : 1));
-            return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down: {
-            const std::vector<TTraceCurve> curves = TraceCurves(host_.Work().ShownLines(), type);
-            if (curves.empty() || !trace_) return true;
-            size_t k = 0;
-            while (k < curves.size() && !(curves[k] == curve_)) ++k;
-            if (k == curves.size()) k = 0;
-            const size_t n = curves.size();
-            curve_ = curves[(k + (key == Qt::Key_Up ? n - 1 : 1)) % n];
-            TraceAt(trace_->Param);
-            return true;
-        }
-        case Qt::Key_Return:
-        case Qt::Key_Enter: {
-            if (typed_.isEmpty()) return true;
-            const TConstantValue v = EvaluateConstant(typed_.toStdString(), TWork::Language());
-            if (!v.Parsed() || v.First.Code != 0 || !v.Single()) {
-                host_.ShowStatus("Trace: " + (v.Parsed() ? Text(ErrorMessage(v.First.Code))
-                                                         : Text(v.ErrorText)));
-                return true;
-            }
-            typed_.clear();
-            host_.ShowStatus(QString());
-            TraceAt(v.First.Value);
-            return true;
-        }
-        case Qt::Key_Escape:
-            typed_.clear();
-            host_.ShowStatus(QString());
-            return true;
-        case Qt::Key_Backspace:
-            typed_.chop(1);
-            host_.ShowStatus("Trace: go to " + variable + " = " + typed_);
-            return true;
-        default:
-            break;
-    }
-    // Whatever can be part of a number or an expression starts or continues the jump.
-    if (text.size() == 1 && text[0].isPrint() && text[0] != QLatin1Char(' ')) {
-        typed_ += text;
-        host_.ShowStatus("Trace: go to " + variable + " = " + typed_);
+        CancelWaiting();
         return true;
     }
     return false;

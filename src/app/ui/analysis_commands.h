@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "analysis_marks.h"
+#include "curve_calculation.h"
 #include "trace_cursor.h"
 
 class ICommandHost;
@@ -18,8 +19,6 @@ class TCalcBoundsDlg;
 class TGraphToolbar;
 class TTableOfValuesDlg;
 struct TMainMenu;
-
-enum class TCalcCommand { Value, Zero, Minimum, Maximum, Intersection, Slope, Integral };
 
 class TAnalysisCommands : public QObject {
     Q_OBJECT
@@ -73,12 +72,16 @@ class TAnalysisCommands : public QObject {
     bool TraceKey(int key, const QString& text);
     bool WaitingKey(int key);
     void BoundClicked(Real x);
+    // Drops the command waiting for its bounds and what was chosen of them.
+    void CancelWaiting();
     void Fail(const QString& message);
     // where: "between A and B" or "at x = X", for the status line.
     void ShowResult(TCalcCommand command, const QString& where, const QString& text,
                     const TGraphInfo& graph);
     void ShowTrace();
     void Redraw();
+    // The marks belong to the window and graph type shown now.
+    void MarkWindow();
     bool MarksStillValid(const TWindowSettings& settings) const;
     void ForgetResult();
     QString Title(TCalcCommand command) const;

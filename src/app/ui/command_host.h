@@ -18,6 +18,7 @@
 #include <string>
 
 #include "graph_mapping.h"
+#include "help_context.h"
 #include "user_preferences.h"
 
 class IPictureLayer;
@@ -68,7 +69,7 @@ class ICommandHost {
     bool SmoothCurves() const { return UserPreferences().SmoothCurves; }
 
     // The message helpers, parented to the window.
-    void ShowError(const QString& message, int helpContext = 0);
+    void ShowError(const QString& message, int helpContext = hcNone);
     QMessageBox::StandardButton AskConfirm(const QString& message, bool withCancel,
-                                           int helpContext = 0);
+                                           int helpContext = hcNone);
 };

@@ -207,7 +207,7 @@ void TKxMainWindow::ConnectMenu() {
     connect(m.Exit1, &QAction::triggered, this, &QWidget::close);
     for (QAction* a : {m.Cartesian1, m.Parametric1, m.Polar1})
         connect(a, &QAction::triggered, this,
-                [this, a] { GraphTypeMenuItemClick(a->data().toInt()); });
+                [this, a] { GraphTypeMenuItemClick(a->data().value<TGraphType>()); });
     for (QAction* a :
          {m.DefaultWindowSettings1, m.Trigonometric1, m.Proportional1, m.FittoScatterplots1,
           m.DefaultWindowSettings2, m.Trigonometric2, m.Proportional2, m.FittoScatterplots2})

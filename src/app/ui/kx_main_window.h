@@ -106,7 +106,7 @@ class TKxMainWindow : public QMainWindow,
     QString CommandLineFile() const { return commandLineFile_; }
 
     // Handlers of the menu items the window keeps (graph type, help, exit).
-    void GraphTypeMenuItemClick(int tag) { entry_->SetGraphType(static_cast<TGraphType>(tag)); }
+    void GraphTypeMenuItemClick(TGraphType type) { entry_->SetGraphType(type); }
     void HelpContextMenuItemClick(int context);
     void TopicSearch1Click();
     void About1Click();

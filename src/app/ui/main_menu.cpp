@@ -4,8 +4,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
+#include <utility>
 
 #include "auto_window.h"
+#include "graph_type.h"
 #include "help_topics.h"
 
 namespace {
@@ -91,10 +93,13 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
                             hcParametricGraphs, QKeySequence(Qt::CTRL | Qt::Key_P));
     m.Polar1 = AddItem(m.Graph1, "Polar1", QStringLiteral("P&olar"), hcPolarGraphs,
                        QKeySequence(Qt::CTRL | Qt::Key_O));
-    int tag = 0;
-    for (QAction* a : {m.Cartesian1, m.Parametric1, m.Polar1}) {
-        a->setCheckable(true);
-        a->setData(tag++);
+    // Each graph type item carries its type as data.
+    const std::pair<QAction*, TGraphType> types[] = {{m.Cartesian1, kCartesianGraph},
+                                                     {m.Parametric1, kParametricGraph},
+                                                     {m.Polar1, kPolarGraph}};
+    for (const auto& [action, type] : types) {
+        action->setCheckable(true);
+        action->setData(QVariant::fromValue(type));
     }
     m.Cartesian1->setChecked(true);
     m.Window1 = AddSubmenu(m.Graph1, "Window1", QStringLiteral("&Window"), hcAutoWindow);

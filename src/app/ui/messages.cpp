@@ -22,7 +22,7 @@ QMessageBox::StandardButton RunBox(QMessageBox::Icon icon, const QString& captio
                                    int helpContext, QWidget* parent) {
     if (Hook()) return Hook()(caption, text);
     QMessageBox box(icon, caption, text, buttons, parent ? parent : QApplication::activeWindow());
-    if (helpContext != 0) {
+    if (helpContext != hcNone) {
         // The Help button opens the topic and leaves the box open.
         QPushButton* help = box.addButton(QMessageBox::Help);
         help->disconnect();
@@ -52,7 +52,7 @@ void ShowError(const QString& message, int helpContext, QWidget* parent) {
 }
 
 void ShowInformation(const QString& caption, const QString& message, QWidget* parent) {
-    RunBox(QMessageBox::Information, caption, message, QMessageBox::Ok, 0, parent);
+    RunBox(QMessageBox::Information, caption, message, QMessageBox::Ok, hcNone, parent);
 }
 
 QMessageBox::StandardButton AskConfirm(const QString& message, bool withCancel, int helpContext,

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "help_context.h"
+
 // Opens the help topic of a context number.
 void SetHelpHandler(std::function<void(int context)> handler);
 void ShowHelp(int context);
@@ -15,14 +17,14 @@ using TMessageHook =
     std::function<QMessageBox::StandardButton(const QString& caption, const QString& text)>;
 void SetMessageHook(TMessageHook hook);
 
-// An error box with OK, and Help when helpContext is not 0.
-void ShowError(const QString& message, int helpContext = 0, QWidget* parent = nullptr);
+// An error box with OK, and Help when there is a helpContext.
+void ShowError(const QString& message, int helpContext = hcNone, QWidget* parent = nullptr);
 
 // An information box with OK.
 void ShowInformation(const QString& caption, const QString& message, QWidget* parent = nullptr);
 
-// A confirmation with Yes and No (and Cancel when asked for), and Help when helpContext is not 0.
-QMessageBox::StandardButton AskConfirm(const QString& message, bool withCancel, int helpContext = 0,
+// A confirmation with Yes and No (and Cancel when asked for), and Help when there is a helpContext.
+QMessageBox::StandardButton AskConfirm(const QString& message, bool withCancel, int helpContext = hcNone,
                                        QWidget* parent = nullptr);
 
 // Nestable hourglass over the whole application.

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "help_context.h"
+
 namespace {
 
 QString& LastFolder() {
@@ -36,7 +38,7 @@ void TDataDialog::ShowErrorWithHelp(const QString& message, int helpContext) {
     for (;;) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), message, QMessageBox::Ok,
                         this);
-        if (helpContext != 0) box.addButton(QMessageBox::Help);
+        if (helpContext != hcNone) box.addButton(QMessageBox::Help);
         if (box.exec() != QMessageBox::Help) return;
         if (HelpHook) HelpHook(helpContext);
     }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "data_list.h"
+#include "help_context.h"
 #include "regress.h"
 
 namespace {
@@ -170,7 +171,7 @@ void TRegressDlg::Refuse(QWidget* focus, const QString& message, int helpContext
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
-    if (helpContext != 0) box.addButton(QMessageBox::Help);
+    if (helpContext != hcNone) box.addButton(QMessageBox::Help);
     if (box.exec() == QMessageBox::Help && HelpHook) HelpHook(helpContext);
 }
 

@@ -194,13 +194,18 @@ int TScatterPlotDlg::RowOfList(const IDataList* list) const {
     return -1;
 }
 
+TScatterPlotDlg::TShapeButtons TScatterPlotDlg::ShapeButtons() const {
+    return {{{SquareRadioButton, ssSquare},
+             {CircleRadioButton, ssCircle},
+             {DiamondRadioButton, ssDiamond},
+             {TriangleRadioButton, ssTriangle}}};
+}
+
 void TScatterPlotDlg::StoreControls() {
     if (current_ < 0) return;
     TScatterPlot& p = *plots_[static_cast<size_t>(current_)].Plot;
-    if (SquareRadioButton->isChecked()) p.Shape = ssSquare;
-    if (CircleRadioButton->isChecked()) p.Shape = ssCircle;
-    if (DiamondRadioButton->isChecked()) p.Shape = ssDiamond;
-    if (TriangleRadioButton->isChecked()) p.Shape = ssTriangle;
+    for (const auto& [button, shape] : ShapeButtons())
+        if (button->isChecked()) p.Shape = shape;
     const int x = XValuesListBox->currentRow(), y = YValuesListBox->currentRow();
     if (x >= 0 && x < static_cast<int>(lists_.size())) {
         p.XList = lists_[static_cast<size_t>(x)].second;
@@ -222,9 +227,12 @@ void TScatterPlotDlg::LoadControls() {
     if (current_ < 0) return;
     const TNamedScatterPlot& named = plots_[static_cast<size_t>(current_)];
     const TScatterPlot& p = *named.Plot;
-    QRadioButton* const shapes[] = {SquareRadioButton, CircleRadioButton, DiamondRadioButton,
-                                    TriangleRadioButton};
-    shapes[p.Shape < kScatterShapeCount ? p.Shape : 0]->setChecked(true);
+    // A shape the dialog does not know shows as the first (the square).
+    const TShapeButtons buttons = ShapeButtons();
+    QRadioButton* shown = buttons.front().first;
+    for (const auto& [button, shape] : buttons)
+        if (shape == p.Shape) shown = button;
+    shown->setChecked(true);
     XValuesListBox->setCurrentRow(RowOfList(p.XList));
     YValuesListBox->setCurrentRow(RowOfList(p.YList));
     LineColorButton->SetColor(p.LineColor);
@@ -255,8 +263,7 @@ void TScatterPlotDlg::AddPlotButtonClick() {
     plot->XIndex = x;
     plot->YIndex = y;
     if (!plots_.empty()) {
-        plot->FillColor = NextGraphColor(plots_.back().Plot->FillColor);
-        if (plot->FillColor == plot->LineColor) plot->FillColor = NextGraphColor(plot->FillColor);
+        plot->FillColor = NextGraphColorAvoiding(plots_.back().Plot->FillColor, plot->LineColor);
     }
     plots_.push_back({name, std::move(plot)});
     selecting_ = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,9 @@ class TScatterPlotDlg : public TSettingsDialog {
     // The plot of a row in ScatterPlotsListBox became selected: store, then load.
     void PlotSelected(int row);
     void Select(int row, bool storeFirst);
+    // The shape radio buttons with the shape each stands for.
+    using TShapeButtons = std::array<std::pair<QRadioButton*, TScatterShape>, kScatterShapeCount>;
+    TShapeButtons ShapeButtons() const;
     void StoreControls();
     void LoadControls();
     void EnableControls();
