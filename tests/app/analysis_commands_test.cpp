@@ -126,9 +126,20 @@ TEST_F(AnalysisCommands, IntegralByDragIsShadedUntilTheWindowChanges) {
     QTest::mouseRelease(box, Qt::LeftButton, {}, At(3));
     EXPECT_EQ(commands->ResultText(), "integral=9");
     EXPECT_FALSE(commands->Marks().Area.empty());
+    // A new command drops the shading, and the number with it; Esc keeps it dropped.
+    Trigger(window->Menu().Zero1);
+    EXPECT_FALSE(commands->Marks().HasResult());
+    EXPECT_NE(coords->text(), "integral=9");
+    QTest::keyClick(box, Qt::Key_Escape);
+    Trigger(window->Menu().Integral1);
+    QTest::mousePress(box, Qt::LeftButton, {}, At(0));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, At(3));
+    ASSERT_EQ(commands->ResultText(), "integral=9");
     // Zooming changes the window: the shading goes with the next picture.
     window->findChild<QToolButton*>("ZoomInButton")->click();
     EXPECT_FALSE(commands->Marks().HasResult());
+    // ... and so does its number in the read-out, which no longer matches a mark.
+    EXPECT_NE(coords->text(), "integral=9");
 }
 
 TEST_F(AnalysisCommands, MinimumFromTheDialog) {
@@ -146,6 +157,9 @@ TEST_F(AnalysisCommands, IntersectionWithTheNextGraphAndSlopeByAClick) {
     AnswerDialog("0", "1");
     commands->AskBounds(TCalcCommand::Intersection);
     EXPECT_EQ(commands->ResultText(), "x=0.739085133215161 y=0.739085133215161");
+    // Bounds given by clicks pick the other graph silently, so the status line names it.
+    EXPECT_EQ(status->text(),
+              "Intersection with Y2 between 0 and 1: x=0.739085133215161 y=0.739085133215161");
 
     Select(1);
     Trigger(window->Menu().dydx1);
@@ -155,8 +169,11 @@ TEST_F(AnalysisCommands, IntersectionWithTheNextGraphAndSlopeByAClick) {
 
 TEST_F(AnalysisCommands, FailuresAreSentences) {
     Graphs({"1/x"});
+    ASSERT_TRUE(commands->Calculate(TCalcCommand::Value, 2, 2));
+    EXPECT_EQ(coords->text(), "x=2 y=0.5");
     EXPECT_FALSE(commands->Calculate(TCalcCommand::Zero, -1, 1));
     EXPECT_EQ(errors, QStringList{"No zero found between -1 and 1"});
+    EXPECT_EQ(coords->text(), "");  // the earlier result has no mark any more
     EXPECT_FALSE(commands->Calculate(TCalcCommand::Value, 0, 0));
     EXPECT_EQ(errors.back(), "The function is not defined at x = 0");
     EXPECT_EQ(status->text(), errors.back());

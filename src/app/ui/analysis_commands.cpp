@@ -62,7 +62,11 @@ TAnalysisCommands::TAnalysisCommands(ICommandHost& host, const TMainMenu& menu,
             StopTrace();
     });
     surface->installEventFilter(this);
-    marks_.StillValid = [this](const TWindowSettings& s) { return MarksStillValid(s); };
+    marks_.StillValid = [this](const TWindowSettings& s) {
+        if (MarksStillValid(s)) return true;
+        ForgetResult();
+        return false;
+    };
     host.AddPictureLayer(&marks_);
     ErrorHook = [this](const QString& message) { host_.ShowError(message, hcCalculate); };
 }
@@ -148,6 +152,7 @@ void TAnalysisCommands::StartCommand(TCalcCommand command) {
     waiting_ = command;
     bounds_.clear();
     marks_.ClearResult();
+    ForgetResult();
     const QString what = TakesTwoBounds(command)
                              ? QStringLiteral(
                                    "click the left bound on the graph or drag to the "
@@ -193,6 +198,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
     waiting_.reset();
     bounds_.clear();
     marks_.ClearResult();
+    ForgetResult();
     const int line = host_.SelectedGraphLine();
     const TGraphInfo* g = GraphOfLine(line);
     const TGraphType type = host_.Work().ShownType();
@@ -223,6 +229,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
     }
     TCurveFunction f(*g->Expr, VariableX(), item);
     std::optional<TCurveFunction> second;
+    QString with;  // names the other graph of an intersection, which clicks choose silently
     if (command == TCalcCommand::Intersection) {
         const std::vector<int> others = OtherLines();
         if (other < 0 && !others.empty()) {
@@ -234,7 +241,10 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
                     break;
                 }
         }
-        if (const TGraphInfo* h = GraphOfLine(other)) second.emplace(*h->Expr, VariableX());
+        if (const TGraphInfo* h = GraphOfLine(other)) {
+            second.emplace(*h->Expr, VariableX());
+            with = QStringLiteral("with Y%1 ").arg(other + 1);
+        }
     }
     const TAnalysisResult r = CalculateOnCurve(command, f, second ? &*second : nullptr, a, b);
     if (!r.Ok) return Fail(Text(r.Message)), false;
@@ -255,7 +265,7 @@ bool TAnalysisCommands::Calculate(TCalcCommand command, Real a, Real b, int othe
         marks_.Points.push_back(TMarkPoint{r.X, r.Y, g->Color});
     }
     const QString where = TakesTwoBounds(command)
-                              ? Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
+                              ? with + Text(BetweenText(std::fmin(a, b), std::fmax(a, b)))
                               : "at " + Text(AtText('x', a));
     ShowResult(command, where, text, *g);
     return true;
@@ -277,6 +287,13 @@ void TAnalysisCommands::Fail(const QString& message) {
     host_.ShowStatus(message);
     Redraw();
     if (ErrorHook) ErrorHook(message);
+}
+
+void TAnalysisCommands::ForgetResult() {
+    // The result's number goes with its mark, unless the read-out shows something newer.
+    if (!resultText_.isEmpty() && host_.ShownCoordinates() == resultText_)
+        host_.ShowCoordinates({});
+    resultText_.clear();
 }
 
 void TAnalysisCommands::MarkWindow() {

@@ -83,6 +83,7 @@ class TAnalysisCommands : public QObject {
     // The marks belong to the window and graph type shown now.
     void MarkWindow();
     bool MarksStillValid(const TWindowSettings& settings) const;
+    void ForgetResult();
     QString Title(TCalcCommand command) const;
 
     ICommandHost& host_;

@@ -59,6 +59,7 @@ class ICommandHost {
     // selected (loaded into the entry) in the shown list.
     virtual void ShowStatus(const QString& text) = 0;
     virtual void ShowCoordinates(const QString& text) = 0;
+    virtual QString ShownCoordinates() const { return {}; }
     virtual int SelectedGraphLine() const = 0;
 
     // The user's own preferences (kept per user, not in the work) and taking new ones over.
