@@ -38,7 +38,8 @@ TEST(HostileInputCli, ExhaustedMemoryIsAMessageAndStatus1) {
     }
     const CliRun r = RunCli("regress --rows linear '" + file + "'", "", "ulimit -v 163840;");
     std::remove(file.c_str());
-    EXPECT_EQ(r.err, "quorvane-cli: not enough memory to finish the command\n");
+    // The reading names the file it could not hold; the lists it filled are given back.
+    EXPECT_EQ(r.err, "Not enough memory to import \"" + file + "\"\n");
     EXPECT_EQ(r.status, 1);
 #endif
 }
