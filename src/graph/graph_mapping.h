@@ -36,14 +36,15 @@ class TGraphMapping {
 
 // The truncated pixel value of a scaled coordinate, held within +-kFarPixel. NaN counts as +inf.
 inline int32_t TruncateToPixel(Real scaled) {
-    if (scaled != scaled) return kFarPixel;
-    if (scaled >= kFarPixel) return kFarPixel;
-    if (scaled <= -kFarPixel) return -kFarPixel;
+    // One comparison for the common case; NaN fails it too.
+    if (!(std::fabs(scaled) < kFarPixel)) return scaled < 0 ? -kFarPixel : kFarPixel;
     // Converting the real directly costs two control-word switches of the x87 unit per value;
     // through double, converted with a truncating SSE instruction, it is far cheaper. Rounding
-    // to double may step across a whole number, which the comparison puts right: the result
-    // is exactly the real truncated toward zero.
-    int32_t t = static_cast<int32_t>(static_cast<double>(scaled));
+    // to double is monotone and keeps whole numbers, so the two truncations can differ only when
+    // the double is a whole number; only then does the real decide.
+    const double rounded = static_cast<double>(scaled);
+    int32_t t = static_cast<int32_t>(rounded);
+    if (static_cast<double>(t) != rounded) return t;
     if (scaled >= 0) {
         if (static_cast<Real>(t) > scaled) --t;
     } else if (static_cast<Real>(t) < scaled) {

@@ -26,12 +26,7 @@ size_t TPointGroups::Slot(uint32_t key) const {
     return static_cast<size_t>((uint64_t{key} * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
 }
 
-void TPointGroups::Add(int32_t x, int32_t y) {
-    const uint32_t key = static_cast<uint32_t>(int64_t{y} * width_ + x) + 1;
-    if (key == lastKey_) {
-        ++groups_[static_cast<size_t>(last_)].Count;
-        return;
-    }
+void TPointGroups::AddToTable(uint32_t key, int32_t x, int32_t y) {
     size_t i = Slot(key);
     while (keys_[i] != 0 && keys_[i] != key) i = (i + 1) & mask_;
     if (keys_[i] == key) {

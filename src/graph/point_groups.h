@@ -20,11 +20,20 @@ class TPointGroups {
     TPointGroups(int32_t W, int32_t H, int64_t expected);
 
     // Counts the point at pixel (x, y), which must lie inside the area. May throw std::bad_alloc.
-    void Add(int32_t x, int32_t y);
+    // Inline for dense data, whose points mostly repeat the previous pixel.
+    void Add(int32_t x, int32_t y) {
+        const uint32_t key = static_cast<uint32_t>(int64_t{y} * width_ + x) + 1;
+        if (key == lastKey_) {
+            ++groups_[static_cast<size_t>(last_)].Count;
+            return;
+        }
+        AddToTable(key, x, y);
+    }
 
     const std::vector<TPointGroup>& Groups() const { return groups_; }
 
   private:
+    void AddToTable(uint32_t key, int32_t x, int32_t y);
     void Grow();
     size_t Slot(uint32_t key) const;
 

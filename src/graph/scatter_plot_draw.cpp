@@ -57,7 +57,9 @@ class TItems {
 
 }  // namespace
 
-bool TScatterPlot::Draw(TKxDraw& surface, const TGraphMapping& map) const {
+bool TScatterPlot::Draw(TKxDraw& surface, const TGraphMapping& area) const {
+    // A local copy: the compiler then knows that drawing the lines cannot change it.
+    const TGraphMapping map = area;
     if (!Visible || !XList || !YList) return true;
     const int32_t n = std::min(XList->Count(), YList->Count());
     const int32_t k = surface.DeviceScale();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "errors.h"
 #include "graph_color.h"
@@ -74,6 +75,30 @@ TEST(Mapping, TruncationIsExactNextToWholeNumbers) {
         {-2147483645.5L, -2147483645},
     };
     for (const auto& c : cases) EXPECT_EQ(TruncateToPixel(c.scaled), c.pixel) << double(c.scaled);
+}
+
+// Random reals at every scale, and their neighbours next to whole numbers, against plain
+// truncation of the real.
+TEST(Mapping, TruncationMatchesTheRealOnRandomValues) {
+    std::mt19937_64 random(11);
+    const auto reference = [](Real v) {
+        if (v != v || v >= kFarPixel) return kFarPixel;
+        if (v <= -kFarPixel) return -kFarPixel;
+        return static_cast<int32_t>(std::trunc(v));
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const auto whole =
+            static_cast<Real>(static_cast<int64_t>(random() % 4294967296u) - int64_t{2147483648});
+        const Real values[] = {
+            whole,
+            std::nextafter(whole, std::numeric_limits<Real>::infinity()),
+            std::nextafter(whole, -std::numeric_limits<Real>::infinity()),
+            whole + static_cast<Real>(random() >> 11) / 9007199254740992.0L,
+            std::ldexp(static_cast<Real>(static_cast<int64_t>(random())),
+                       -static_cast<int>(random() % 80)),
+        };
+        for (const Real v : values) ASSERT_EQ(TruncateToPixel(v), reference(v)) << double(v);
+    }
 }
 
 TEST(Mapping, EmptyAreaDividesByNothing) {
