@@ -1,5 +1,8 @@
 #include "main_menu.h"
 
+#include <array>
+#include <string>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +17,7 @@ namespace {
 
 const char* const kHelpProperty = "helpContext";
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, int help = 0) {
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, int help = hcNone) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
@@ -22,7 +25,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, int help
     return menu;
 }
 
-QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption, int help = 0) {
+QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption, int help = hcNone) {
     QMenu* menu = parent->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
@@ -30,14 +33,35 @@ QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption, int h
     return menu;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int help = 0,
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int help = hcNone,
                  const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     // Items without their own context use their menu's.
-    SetHelpContext(action, help != 0 ? help : HelpContextOf(menu));
+    SetHelpContext(action, help != hcNone ? help : HelpContextOf(menu));
     return action;
+}
+
+// The automatic window settings stand in Graph > Window and in the graph popup alike; each item
+// carries its choice as data. `suffix` tells the two menus' object names apart.
+void AddAutoWindowItems(QMenu* menu, char suffix, const std::array<QAction**, 4>& items) {
+    struct TAutoWindowItem {
+        const char* name;
+        const char* caption;
+        TAutoWindow choice;
+    };
+    static const TAutoWindowItem kItems[] = {
+        {"DefaultWindowSettings", "&Default Window Settings", awDefault},
+        {"Trigonometric", "&Trigonometric", awTrigonometric},
+        {"Proportional", "&Proportional", awProportional},
+        {"FittoScatterplots", "&Fit to Scatterplots", awFitScatter}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string name = std::string(kItems[i].name) + suffix;
+        *items[i] =
+            AddItem(menu, name.c_str(), QString::fromLatin1(kItems[i].caption), hcAutoWindow);
+        (*items[i])->setData(kItems[i].choice);
+    }
 }
 
 }  // namespace
@@ -67,15 +91,15 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m.SaveAs1->setStatusTip(QStringLiteral("Save the current status to a new file"));
     m.File1->addSeparator();
-    m.PrintGraph1 = AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."),
-                            hcPrintingCopying);
+    m.PrintGraph1 =
+        AddItem(m.File1, "PrintGraph1", QStringLiteral("&Print Graph..."), hcPrintingCopying);
     m.PrintGraph1->setStatusTip(QStringLiteral("Print the graph"));
     // Mnemonics of their own: P belongs to Print Graph, x to Exit.
-    m.PrintPreview1 = AddItem(m.File1, "PrintPreview1", QStringLiteral("Print Pre&view..."),
-                              hcPrintingCopying);
+    m.PrintPreview1 =
+        AddItem(m.File1, "PrintPreview1", QStringLiteral("Print Pre&view..."), hcPrintingCopying);
     m.PrintPreview1->setStatusTip(QStringLiteral("Show the graph as it will be printed"));
-    m.ExportPicture1 = AddItem(m.File1, "ExportPicture1", QStringLiteral("&Export Picture..."),
-                               hcPrintingCopying);
+    m.ExportPicture1 =
+        AddItem(m.File1, "ExportPicture1", QStringLiteral("&Export Picture..."), hcPrintingCopying);
     m.ExportPicture1->setStatusTip(QStringLiteral("Save the graph as a PNG, SVG or PDF picture"));
     m.File1->addSeparator();
     m.Exit1 = AddItem(m.File1, "Exit1", QStringLiteral("E&xit"), hcNone,
@@ -103,14 +127,9 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
     }
     m.Cartesian1->setChecked(true);
     m.Window1 = AddSubmenu(m.Graph1, "Window1", QStringLiteral("&Window"), hcAutoWindow);
-    m.DefaultWindowSettings1 = AddItem(m.Window1, "DefaultWindowSettings1",
-                                       QStringLiteral("&Default Window Settings"), hcAutoWindow);
-    m.Trigonometric1 =
-        AddItem(m.Window1, "Trigonometric1", QStringLiteral("&Trigonometric"), hcAutoWindow);
-    m.Proportional1 =
-        AddItem(m.Window1, "Proportional1", QStringLiteral("&Proportional"), hcAutoWindow);
-    m.FittoScatterplots1 = AddItem(m.Window1, "FittoScatterplots1",
-                                   QStringLiteral("&Fit to Scatterplots"), hcAutoWindow);
+    AddAutoWindowItems(
+        m.Window1, '1',
+        {&m.DefaultWindowSettings1, &m.Trigonometric1, &m.Proportional1, &m.FittoScatterplots1});
     m.Window1->addSeparator();
     m.Settings1 = AddItem(m.Window1, "Settings1", QStringLiteral("&Settings..."), hcWindowSettings);
     m.Graph1->addSeparator();
@@ -190,25 +209,12 @@ TMainMenu BuildMainMenu(QMenuBar* bar, QWidget* owner) {
 
     m.GraphPopupMenu = new QMenu(owner);
     m.GraphPopupMenu->setObjectName("GraphPopupMenu");
-    m.DefaultWindowSettings2 = AddItem(m.GraphPopupMenu, "DefaultWindowSettings2",
-                                       QStringLiteral("&Default Window Settings"), hcAutoWindow);
-    m.Trigonometric2 =
-        AddItem(m.GraphPopupMenu, "Trigonometric2", QStringLiteral("&Trigonometric"), hcAutoWindow);
-    m.Proportional2 =
-        AddItem(m.GraphPopupMenu, "Proportional2", QStringLiteral("&Proportional"), hcAutoWindow);
-    m.FittoScatterplots2 = AddItem(m.GraphPopupMenu, "FittoScatterplots2",
-                                   QStringLiteral("&Fit to Scatterplots"), hcAutoWindow);
+    AddAutoWindowItems(
+        m.GraphPopupMenu, '2',
+        {&m.DefaultWindowSettings2, &m.Trigonometric2, &m.Proportional2, &m.FittoScatterplots2});
     m.GraphPopupMenu->addSeparator();
     m.WindowSettings2 = AddItem(m.GraphPopupMenu, "WindowSettings2",
                                 QStringLiteral("&Window Settings..."), hcWindowSettings);
-
-    // The automatic settings carry their choice as data.
-    const std::pair<QAction*, TAutoWindow> tags[] = {
-        {m.DefaultWindowSettings1, awDefault}, {m.Trigonometric1, awTrigonometric},
-        {m.Proportional1, awProportional},     {m.FittoScatterplots1, awFitScatter},
-        {m.DefaultWindowSettings2, awDefault}, {m.Trigonometric2, awTrigonometric},
-        {m.Proportional2, awProportional},     {m.FittoScatterplots2, awFitScatter}};
-    for (const auto& [action, value] : tags) action->setData(value);
 
     return m;
 }
