@@ -132,7 +132,7 @@ bool Folded(TExpression& e, Real& value) {
         EvalResult r;
         e.Evaluate(1, r);
         value = r.Value;
-        return r.Code == 0;
+        return r.Code == ecNone;
     } catch (const EArithmeticFault&) {
         return false;
     }
@@ -473,7 +473,7 @@ Real TCompiledExpression::Run(bool& clean) const {
     Real stack[kMaxStack];
     int sp = 0;
     Real a = 0, b = 0;
-    int32_t code = 0;
+    int32_t code = ecNone;
     for (const Instruction* i = program_.data();; ++i) {
         switch (i->Op) {
             case Op::LoadK:
@@ -591,19 +591,19 @@ Real TCompiledExpression::Run(bool& clean) const {
                 break;
             case Op::PowK:
                 a = Power(a, i->Constant, code);
-                if (code != 0) return Stop(clean);
+                if (code != ecNone) return Stop(clean);
                 break;
             case Op::PowS:
                 a = Power(stack[--sp], a, code);
-                if (code != 0) return Stop(clean);
+                if (code != ecNone) return Stop(clean);
                 break;
             case Op::RootS:
                 a = Root(stack[--sp], a, code);
-                if (code != 0) return Stop(clean);
+                if (code != ecNone) return Stop(clean);
                 break;
             case Op::OperatorS:
                 a = ApplyOperator(static_cast<OperatorCode>(i->Code), stack[--sp], a, code);
-                if (code != 0) return Stop(clean);
+                if (code != ecNone) return Stop(clean);
                 break;
             case Op::Negate:
                 a = -a;
@@ -619,18 +619,18 @@ Real TCompiledExpression::Run(bool& clean) const {
                 break;
             case Op::Sqrt:
                 a = ApplyFunction(fnSqrt, a, code);
-                if (code != 0) return Stop(clean);
+                if (code != ecNone) return Stop(clean);
                 break;
             case Op::Ln:
                 a = ApplyFunction(fnLn, a, code);
-                if (code != 0) return Stop(clean);
+                if (code != ecNone) return Stop(clean);
                 break;
             case Op::Exp:
                 a = ApplyFunction(fnExp, a, code);
                 break;
             case Op::Function:
                 a = ApplyFunction(static_cast<FunctionCode>(i->Code), a, code);
-                if (code != 0) return Stop(clean);
+                if (code != ecNone) return Stop(clean);
                 break;
             case Op::End:
                 // a - a is 0 exactly when a is finite.
@@ -654,7 +654,7 @@ void TCompiledExpression::EvaluateAll(EvalResult* results) {
                 bool clean;
                 const Real value = Run(clean);
                 if (clean && items_.empty()) {
-                    results[0].Code = 0;
+                    results[0].Code = ecNone;
                     results[0].Position = tree_.Position;
                     results[0].Value = value;
                     return;
@@ -671,11 +671,11 @@ void TCompiledExpression::EvaluateAll(EvalResult* results) {
 bool TCompiledExpression::CombineWithList(Real value, EvalResult* results) const {
     // Each item as the tree's operator node combines it, checks included.
     for (size_t k = 0; k < items_.size(); ++k) {
-        int32_t code = 0;
+        int32_t code = ecNone;
         const Real a = listLeft_ ? items_[k] : value, b = listLeft_ ? value : items_[k];
         results[k].Value = ApplyOperator(listOp_, a, b, code);
-        if (code != 0) return false;
-        results[k].Code = 0;
+        if (code != ecNone) return false;
+        results[k].Code = ecNone;
         results[k].Position = tree_.Position;
     }
     return true;

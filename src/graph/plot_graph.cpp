@@ -64,9 +64,9 @@ struct Plotter {
         const bool pIn = sampleIn[i], qIn = InRange(q);
         sampleIn[i] = qIn;
         bool needMove = several || (gap && !dots);
-        gap = p.Code != 0;
-        if (q.Code != 0) return;
-        if (p.Code != 0 && !dots) return;
+        gap = p.Code != ecNone;
+        if (q.Code != ecNone) return;
+        if (p.Code != ecNone && !dots) return;
         if (!pIn && !qIn) return;
         if (!pIn || !qIn) needMove = true;
         const int32_t row = map.WorldToPixelY(qIn ? q.Value : Clamp(q.Value));
@@ -85,7 +85,7 @@ struct Plotter {
     }
 
     bool InRange(const EvalResult& r) const {
-        return r.Code == 0 && r.Value >= s.YMin && r.Value <= s.YMax;
+        return r.Code == ecNone && r.Value >= s.YMin && r.Value <= s.YMax;
     }
     Real Clamp(Real v) const { return std::clamp(v, s.YMin, s.YMax); }
 
@@ -150,8 +150,9 @@ void PlotParametric(Plotter& pl, TGraphInfo& graph) {
         Sample(xe, cx);
         Sample(ye, cy);
         for (size_t i = 0; i < m; ++i) {
-            pl.PointSegment(px[i].Value, py[i].Value, px[i].Code != 0 || py[i].Code != 0,
-                            cx[i].Value, cy[i].Value, cx[i].Code != 0 || cy[i].Code != 0, several);
+            pl.PointSegment(px[i].Value, py[i].Value, px[i].Code != ecNone || py[i].Code != ecNone,
+                            cx[i].Value, cy[i].Value, cx[i].Code != ecNone || cy[i].Code != ecNone,
+                            several);
         }
     }
 }
@@ -179,8 +180,8 @@ void PlotPolar(Plotter& pl, TExpression& tree) {
         const Real c1 = std::cos(t * toRadians), s1 = std::sin(t * toRadians);
         for (size_t i = 0; i < m; ++i) {
             const Real r0 = prev[i].Value, r1 = cur[i].Value;
-            pl.PointSegment(r0 * c0, r0 * s0, prev[i].Code != 0, r1 * c1, r1 * s1, cur[i].Code != 0,
-                            several);
+            pl.PointSegment(r0 * c0, r0 * s0, prev[i].Code != ecNone, r1 * c1, r1 * s1,
+                            cur[i].Code != ecNone, several);
         }
     }
 }
